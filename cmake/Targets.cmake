@@ -1,0 +1,36 @@
+# The few shapes that the project's targets come in.
+
+# Sets `result` to the C++ sources in and below the given folders.
+function(sources_below result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Sets `result` to the C++ sources directly in the current folder.
+function(sources_here result)
+  file(GLOB found CONFIGURE_DEPENDS *.cpp)
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# add_test_program(name LINK library...): every *_test.cpp in and below the current folder, and the
+# SOURCES given, as one GoogleTest program whose cases CTest runs one by one.
+function(add_test_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS *_test.cpp)
+  add_executable(${name} ${tests} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LINK} test_support GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 600)
+endfunction()
+
+# add_fuzzer(name source LINK library...): a libFuzzer program, in the fuzz preset only.
+function(add_fuzzer name source)
+  if(LOOMHALL_FUZZ)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINK")
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  endif()
+endfunction()

@@ -1,0 +1,52 @@
+// Files by name. Paths are bytes in the system's own encoding, as the C library takes them.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+char directorySeparator();
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+inline File openFile(const std::string& path, const char* mode) {
+  return File(std::fopen(path.c_str(), mode));
+}
+
+// Every byte of the file, or nothing if it cannot be opened or read to its end.
+std::optional<std::string> readFile(const std::string& path);
+
+// Writes a whole file. On failure an earlier file of that name is left as it was.
+bool writeFile(const std::string& path, std::string_view bytes);
+
+// Moves a file, replacing any file that has the new name.
+bool moveFile(const std::string& from, const std::string& to);
+
+// New contents for a file, written under another name beside it, so that the file is either
+// replaced whole or not touched. What has not been committed is removed.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const std::string& target);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Where to write the new contents.
+  const std::string& path() const { return draft_; }
+
+  // Puts them in the target's place. The file must have been closed.
+  bool commit();
+
+ private:
+  std::string target_;
+  std::string draft_;
+};
+
+}  // namespace os

@@ -1,0 +1,29 @@
+// Native libraries loaded at run time.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace os {
+
+// A loaded library. It stays loaded for the life of the process: what it registered with us, or
+// with the toolkit, may be called at any later time.
+class Library {
+ public:
+  // On failure, `whyNot` (if given) receives the system's explanation.
+  static std::optional<Library> load(const std::string& path, std::string* whyNot = nullptr);
+
+  // The exported function of that name, or null.
+  template <typename Function>
+  Function* find(const char* name) const {
+    return reinterpret_cast<Function*>(findAddress(name));
+  }
+
+ private:
+  explicit Library(void* handle) : handle_(handle) {}
+  void* findAddress(const char* name) const;
+
+  void* handle_;
+};
+
+}  // namespace os

@@ -1,0 +1,21 @@
+#include "platform/os/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace os {
+
+char directorySeparator() { return '/'; }
+
+bool moveFile(const std::string& from, const std::string& to) {
+  // Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
+  // and carried over here.
+  struct stat replaced;
+  if (stat(to.c_str(), &replaced) == 0) {
+    if (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0) return false;
+    chmod(from.c_str(), replaced.st_mode & ACCESSPERMS);
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace os

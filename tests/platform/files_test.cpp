@@ -1,0 +1,42 @@
+#include "platform/os/files.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+auto entriesIn(const ScratchFolder& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder.path()), {});
+}
+
+TEST(Files, WritingReplacesTheWholeFile) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "a longer, earlier text");
+  ASSERT_TRUE(os::writeFile(path, "a\0b\r\n"s));
+  EXPECT_EQ(os::readFile(path), "a\0b\r\n"s);
+  EXPECT_EQ(entriesIn(folder), 1);
+}
+
+TEST(Files, AnAbandonedReplacementLeavesNoTrace) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "earlier");
+  {
+    const os::FileReplacement replacement(path);
+    ASSERT_TRUE(os::writeFile(replacement.path(), "half"));
+  }
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(entriesIn(folder), 1);
+}
+
+TEST(Files, FoldersAndMissingFilesAreFailures) {
+  const ScratchFolder folder;
+  EXPECT_EQ(os::readFile(folder.path("missing")), std::nullopt);
+  EXPECT_EQ(os::readFile(folder.path()), std::nullopt);
+  EXPECT_FALSE(os::writeFile(folder.path("missing/file"), "text"));
+  EXPECT_FALSE(os::writeFile(folder.path(), "text"));
+}
+
+}  // namespace
