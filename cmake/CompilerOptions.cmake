@@ -2,6 +2,7 @@
 
 set(LOOMHALL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 option(LOOMHALL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(LOOMHALL_ENGINE_ONLY "Build only the Lisp engine, which needs no third-party library" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,10 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 sees overlapping copies in ordinary std::string concatenation.
   add_compile_options(-Wno-restrict)
+endif()
+
+if(WIN32)
+  add_compile_definitions(NOMINMAX)
 endif()
 
 if(LOOMHALL_SANITIZERS)

@@ -13,11 +13,14 @@ function(sources_here result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# add_test_program(name LINK library...): every *_test.cpp in and below the current folder, and the
-# SOURCES given, as one GoogleTest program whose cases CTest runs one by one.
+# add_test_program(name LINK library...): every *_test.cpp in and below the current folder (or ONLY
+# those named), and the SOURCES given, as one GoogleTest program whose cases CTest runs one by one.
 function(add_test_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
-  file(GLOB_RECURSE tests CONFIGURE_DEPENDS *_test.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ONLY;SOURCES;LINK")
+  set(tests ${arg_ONLY})
+  if(NOT tests)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS *_test.cpp)
+  endif()
   add_executable(${name} ${tests} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LINK} test_support GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
