@@ -1,0 +1,49 @@
+// Message boxes, and modal dialogs made from the module's resources.
+#pragma once
+
+#include <string>
+
+namespace os {
+
+enum class MessageIcon { kError, kWarning };
+
+// Has an OK button and no owner. It allocates nothing, so it can tell of a lack of memory.
+void messageBox(const char* text, const char* caption, MessageIcon icon) noexcept;
+
+constexpr int kOkItem = 1;
+constexpr int kCancelItem = 2;
+
+// A dialog that is being shown. Its items go by their numbers in the resource.
+class Dialog {
+ public:
+  virtual ~Dialog() = default;
+
+  virtual std::string text(int item) const = 0;
+  virtual void setText(int item, const std::string& text) = 0;
+  virtual bool isChecked(int item) const = 0;
+  virtual void setChecked(int item, bool checked) = 0;
+  virtual void hide(int item) = 0;
+
+  // Over the parent's client area, or else the desktop, a third of the way down.
+  virtual void center() = 0;
+
+  virtual bool isShiftDown() const = 0;
+  virtual void end(int result) = 0;
+};
+
+// What a dialog does, the same on every system.
+class DialogHandler {
+ public:
+  virtual ~DialogHandler() = default;
+
+  virtual void onInit(Dialog& dialog) = 0;
+
+  // Returns whether the item's command was handled.
+  virtual bool onCommand(Dialog& dialog, int item) = 0;
+};
+
+// Shows the dialog, with no owner, and returns what it was ended with. An exception from the
+// handler closes the dialog and comes out of this call.
+int runDialog(int resourceId, DialogHandler& handler);
+
+}  // namespace os

@@ -1,0 +1,20 @@
+// Tells a file from another that has taken its name.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace os {
+
+struct FileIdentity {
+  uint64_t volume;
+  uint64_t index;
+
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Nothing if there is no such file.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+}  // namespace os

@@ -1,0 +1,28 @@
+#include "platform/os/unseen_dialog.h"
+
+namespace os {
+
+void UnseenDialog::perform(DialogAction action) {
+  using enum DialogAction::Kind;
+  if (result_ || hidden_.contains(action.item)) return;
+  if (action.kind == kCheck || action.kind == kUncheck) {
+    setChecked(action.item, action.kind == kCheck);
+  }
+  shiftDown_ = action.kind == kShiftClick;
+  handler_.onCommand(*this, action.item);
+}
+
+std::string UnseenDialog::text(int item) const {
+  const auto found = texts_.find(item);
+  return found == texts_.end() ? "" : found->second;
+}
+
+void UnseenDialog::setChecked(int item, bool checked) {
+  if (checked) {
+    checked_.insert(item);
+  } else {
+    checked_.erase(item);
+  }
+}
+
+}  // namespace os
