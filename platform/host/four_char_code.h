@@ -3,14 +3,28 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Four characters packed into an integer, the first one in the most significant byte.
 using FourCharCode = uint32_t;
 
+// The code of the first four characters. A shorter text is filled up with blanks.
+constexpr FourCharCode textToCode(std::string_view text) {
+  FourCharCode code = 0;
+  for (std::size_t i = 0; i < sizeof code; ++i) {
+    code = code << 8 | static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
+  }
+  return code;
+}
+
+inline std::string codeToText(FourCharCode code) {
+  return {static_cast<char>(code >> 24), static_cast<char>(code >> 16),
+          static_cast<char>(code >> 8), static_cast<char>(code)};
+}
+
 // "Lyr "_id. Anything but four characters does not compile.
 consteval FourCharCode operator""_id(const char* text, std::size_t length) {
   if (length != 4) throw "a code has exactly four characters";
-  FourCharCode code = 0;
-  for (std::size_t i = 0; i < length; ++i) code = code << 8 | static_cast<uint8_t>(text[i]);
-  return code;
+  return textToCode({text, length});
 }
