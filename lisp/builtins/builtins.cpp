@@ -1,0 +1,13 @@
+#include "lisp/builtins/builtins.h"
+
+namespace {
+
+constexpr const lhPrimitiveTable* kFamilies[] = {
+    &lhVectorPrimitives,
+};
+
+}  // namespace
+
+void lhDefineBuiltins() {
+  for (const lhPrimitiveTable* family : kFamilies) lhDefinePrimitives(*family);
+}
