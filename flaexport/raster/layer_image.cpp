@@ -1,7 +1,6 @@
 #include "flaexport/raster/layer_image.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "flaexport/errors.h"
 
@@ -125,10 +124,7 @@ void LayerImage::tileFrom(const LayerImage& pattern, Offset phase) {
 }
 
 bool fitsBitmap(const Rect& bounds) {
-  constexpr int32_t kLimit = std::numeric_limits<uint16_t>::max();
-  constexpr int32_t kBorders = 2;
-  return bounds.width() <= kLimit / int32_t{sizeof(Pixel)} - kBorders &&
-         bounds.height() <= kLimit - kBorders;
+  return bounds.width() <= kMaxImageWidth && bounds.height() <= kMaxImageHeight;
 }
 
 }  // namespace kestrow

@@ -128,8 +128,12 @@ class LayerImage {
   uint8_t* view_ = nullptr;
 };
 
-// Whether an image of these bounds can become a Flash bitmap: with the transparent border that it
-// gets there, its row bytes and its height must each fit 16 bits.
+// As a Flash bitmap an image gets a transparent border, and with it its row bytes and its height
+// must each fit 16 bits.
+constexpr int32_t kBitmapBorder = 1;
+constexpr int32_t kMaxImageWidth = UINT16_MAX / int32_t{sizeof(Pixel)} - 2 * kBitmapBorder;
+constexpr int32_t kMaxImageHeight = UINT16_MAX - 2 * kBitmapBorder;
+
 bool fitsBitmap(const Rect& bounds);
 
 }  // namespace kestrow

@@ -11,18 +11,12 @@ std::string countedStringResource(int id) {
   return text.empty() ? text : static_cast<char>(text.size()) + text + '\0';
 }
 
-std::string inReadingOrder(FourCharCode code) {
-  std::string text;
-  for (const int shift : {24, 16, 8, 0}) text += static_cast<char>(code >> shift);
-  return text;
-}
-
 }  // namespace
 
 ResourceHandle loadResourceHandle(const HandleProcs* procs, FourCharCode type, int id) {
   const std::string bytes = type == kStringResource
                                 ? countedStringResource(id)
-                                : std::string(os::findResource(inReadingOrder(type), id));
+                                : std::string(os::findResource(codeToText(type), id));
   if (bytes.empty()) return {};
   return {bytesToHandle(procs, bytes), static_cast<int32_t>(bytes.size())};
 }

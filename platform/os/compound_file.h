@@ -24,6 +24,9 @@ class CompoundFile {
   // Null on failure, with `status` set.
   static std::unique_ptr<CompoundFile> create(const std::string& path, Status& status);
 
+  // The path in UTF-16, read as the system reads its names of files.
+  static std::u16string widePath(const std::string& path);
+
   virtual ~CompoundFile() = default;
 
   // Null on failure, with `status` set. The name is ASCII. One stream is written at a time, and is

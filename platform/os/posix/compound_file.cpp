@@ -70,4 +70,14 @@ std::unique_ptr<CompoundFile> CompoundFile::create(const std::string& path, Stat
   return nullptr;
 }
 
+std::u16string CompoundFile::widePath(const std::string& path) {
+  using Text = std::unique_ptr<void, decltype(&g_free)>;
+  glong length = 0;
+  const Text shown(g_filename_display_name(path.c_str()), g_free);
+  const Text wide(g_utf8_to_utf16(static_cast<char*>(shown.get()), -1, nullptr, &length, nullptr),
+                  g_free);
+  const auto* units = static_cast<const gunichar2*>(wide.get());
+  return {units, units + length};
+}
+
 }  // namespace os

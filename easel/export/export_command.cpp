@@ -1,0 +1,41 @@
+#include "easel/export/export_command.h"
+
+#include <iostream>
+
+#include "easel/export/export_session.h"
+#include "easel/plugins.h"
+#include "platform/os/dialog_answers.h"
+#include "platform/os/dialogs.h"
+#include "platform/os/file_identity.h"
+#include "resources/kestrow/ids.h"
+
+namespace easel {
+namespace {
+
+std::vector<os::DialogAction> answersFor(const ExportRequest& request) {
+  using enum os::DialogAction::Kind;
+  return {{request.open ? kCheck : kUncheck, IDC_OPEN_IN_FLASH},
+          {request.skipHidden ? kUncheck : kCheck, IDC_EXPORT_HIDDEN},
+          {kClick, os::kOkItem}};
+}
+
+}  // namespace
+
+bool runExport(const ExportRequest& request) {
+  auto* entry = loadEntry<host::ExportEntry>(installedPlugin("Kestrow.8be"), "PluginMain");
+  const os::DialogAnswers answers(answersFor(request));
+  const std::string output = request.documentPath + ".fla";
+  const auto earlier = os::fileIdentity(output);
+
+  Host host;
+  const host::Error result = ExportSession(host, entry, request.documentPath).run();
+  if (result != host::kNoError && result != host::kUserCancelled) {
+    std::cerr << "easel: the plug-in ended with error " << result << '\n';
+  }
+  // The plug-in tells its failures to the user and not to the host. But it never writes into an
+  // earlier file, so another file under the name means success.
+  const auto current = os::fileIdentity(output);
+  return current && current != earlier;
+}
+
+}  // namespace easel

@@ -1,0 +1,41 @@
+// easel: a stand-in for Photoshop that loads the plug-ins and calls their entries.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "easel/export/export_command.h"
+
+namespace {
+
+// Each command sets `succeeded` when it has run.
+void addExport(CLI::App& app, bool& succeeded) {
+  const auto request = std::make_shared<easel::ExportRequest>();
+  CLI::App* command =
+      app.add_subcommand("export", "Export a layered document to Flash, with Kestrow");
+  command->add_option("FILE", request->documentPath, "The saved document (.psd): RGB, 8 bits")
+      ->required();
+  command->add_flag("--skip-hidden", request->skipHidden, "Leave out hidden layers");
+  command->add_flag("--open", request->open, "Open the result with its associated program");
+  command->footer(
+      "Writes FILE.fla beside the document, with one bitmap for each layer and its effects.\n"
+      "The plug-in's messages go to standard error. The exit status is 0 if the file was\n"
+      "written, and otherwise 1. Preferences are kept in $EASEL_HOME, or else in your\n"
+      "configuration folder.");
+  command->callback([request, &succeeded] { succeeded = easel::runExport(*request); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("A stand-in for Photoshop that runs the plug-ins.", "easel");
+  app.require_subcommand(1);
+  bool succeeded = false;
+  addExport(app, succeeded);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    succeeded = app.exit(error) == 0;
+  } catch (const std::exception& error) {
+    std::cerr << "easel: " << error.what() << '\n';
+  }
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,121 @@
+#include "flaexport/fla/graphic_media_type.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "flaexport/errors.h"
+#include "resources/kestrow/ids.h"
+
+namespace kestrow {
+namespace {
+
+constexpr Field kRowBytes{2, 2};
+constexpr Field kWidth{4, 2};
+constexpr Field kHeight{6, 2};
+constexpr Field kWidthInTwips{12, 4};
+constexpr Field kHeightInTwips{20, 4};
+constexpr Field kFirstChunkSize{26, 2};
+
+constexpr size_t kChunkSize = 2048;
+// The first chunk of a small bitmap is just the zlib header.
+constexpr size_t kSmallFirstChunkSize = 2;
+constexpr int64_t kMaxSmallArea = UINT16_MAX;
+
+using Argb = std::array<uint8_t, 4>;
+
+Argb premultiplied(Pixel pixel) {
+  const auto scaled = [&](uint8_t value) {
+    return static_cast<uint8_t>((value * pixel.alpha + 1) >> 8);
+  };
+  return {pixel.alpha, scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue)};
+}
+
+OwnedBlock bitmapOf(const LayerImage& image, const Rect& bounds) {
+  OwnedBlock bitmap = allocateZeroed(bounds.area() * sizeof(Argb));
+  const size_t rowBytes = bounds.width() * sizeof(Argb);
+  for (int32_t y = image.bounds().top; y < image.bounds().bottom; ++y) {
+    uint8_t* to = bitmap.data() + (y - bounds.top) * rowBytes;
+    to += kBitmapBorder * sizeof(Argb);
+    for (const Pixel pixel : image.pixels(y)) {
+      std::memcpy(to, premultiplied(pixel).data(), sizeof(Argb));
+      to += sizeof(Argb);
+    }
+  }
+  return bitmap;
+}
+
+OwnedBlock deflated(const OwnedBlock& bytes) {
+  // Level 1 never adds as much as a hundredth. zlib's own bound can overflow its 32-bit lengths.
+  constexpr uint64_t kFraming = 64;
+  const uint64_t worstCase = uint64_t{bytes.size()} + bytes.size() / 100 + kFraming;
+  require(worstCase <= std::numeric_limits<uLong>::max(), ErrorCode::kNoMemory);
+  OwnedBlock buffer(worstCase, "GraphicMediaType::writeMedia", __LINE__);
+  auto size = static_cast<uLongf>(buffer.size());
+  const int status =
+      compress2(buffer.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_SPEED);
+  require(status == Z_OK, ErrorCode::kNoMemory);
+
+  OwnedBlock exact(size);
+  std::copy_n(buffer.data(), size, exact.data());
+  return exact;
+}
+
+// Removes up to `size` bytes from the front and returns them.
+std::span<const uint8_t> take(std::span<const uint8_t>& bytes, size_t size) {
+  const auto front = bytes.first(std::min(size, bytes.size()));
+  bytes = bytes.subspan(front.size());
+  return front;
+}
+
+void writeChunkSize(RecordWriter& stream, size_t size) {
+  std::string bytes(2, '\0');
+  writeLittleEndian(bytes, {0, bytes.size()}, static_cast<int64_t>(size));
+  stream.write(bytes);
+}
+
+}  // namespace
+
+GraphicMediaType::GraphicMediaType(const LayerImage& image)
+    : bounds_(image.bounds().grownBy(kBitmapBorder)),
+      compressed_(deflated(bitmapOf(image, bounds_))) {}
+
+void GraphicMediaType::writeMedia(RecordWriter& stream) const {
+  const size_t firstSize = bounds_.area() > kMaxSmallArea ? kChunkSize : kSmallFirstChunkSize;
+  std::string head = stream.load(IDR_MEDIA_HEAD);
+  writeLittleEndian(head, kRowBytes, bounds_.width() * int64_t{sizeof(Argb)});
+  writeLittleEndian(head, kWidth, bounds_.width());
+  writeLittleEndian(head, kHeight, bounds_.height());
+  writeLittleEndian(head, kWidthInTwips, twips(bounds_.width()));
+  writeLittleEndian(head, kHeightInTwips, twips(bounds_.height()));
+  writeLittleEndian(head, kFirstChunkSize, static_cast<int64_t>(firstSize));
+  stream.write(head);
+
+  std::span<const uint8_t> rest = compressed_.bytes();
+  const auto first = take(rest, firstSize);
+  stream.write(first);
+  stream.write(std::string(firstSize - first.size(), '\0'));
+  while (!rest.empty()) {
+    const auto chunk = take(rest, kChunkSize);
+    writeChunkSize(stream, chunk.size());
+    stream.write(chunk);
+  }
+  writeChunkSize(stream, 0);
+}
+
+std::optional<Rgb> findSolidColor(const LayerImage& image) {
+  const Pixel first = image.pixels(image.bounds().top).front();
+  if (first.alpha != kOpaque) return std::nullopt;
+  const Argb reference = premultiplied(first);
+  for (int32_t y = image.bounds().top; y < image.bounds().bottom; ++y) {
+    for (const Pixel pixel : image.pixels(y)) {
+      if (premultiplied(pixel) != reference) return std::nullopt;
+    }
+  }
+  return Rgb{first.red, first.green, first.blue};
+}
+
+}  // namespace kestrow

@@ -1,0 +1,37 @@
+// A layer's pixels as a Flash bitmap: alpha, red, green, blue, premultiplied, inside a transparent
+// border of one pixel.
+#pragma once
+
+#include <optional>
+
+#include "flaexport/allocator.h"
+#include "flaexport/fla/record_writer.h"
+#include "flaexport/raster/layer_image.h"
+
+namespace kestrow {
+
+class GraphicMediaType {
+ public:
+  // Keeps only the compressed bitmap, so an export holds the pixels of one layer at a time.
+  explicit GraphicMediaType(const LayerImage& image);
+
+  // In the document's pixels, with the border.
+  const Rect& bounds() const { return bounds_; }
+
+  void writeMedia(RecordWriter& stream) const;
+
+ private:
+  Rect bounds_;
+  OwnedBlock compressed_;
+};
+
+struct Rgb {
+  uint8_t red;
+  uint8_t green;
+  uint8_t blue;
+};
+
+// The image's own colour, if as a bitmap it would be opaque and of one colour throughout.
+std::optional<Rgb> findSolidColor(const LayerImage& image);
+
+}  // namespace kestrow
