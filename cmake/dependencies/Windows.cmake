@@ -8,23 +8,34 @@ block(PROPAGATE WINDOWS_LICENCES)
   set(WINDOWS_LICENCES ${cache}/licences)
   set(prefix ${cache}/${WINDOWS_PROCESSOR})
 
-  # import_archives(target name...): each archive is named before those that it uses.
-  function(import_archives target)
-    list(TRANSFORM ARGN REPLACE "^.+$" "${prefix}/lib/lib\\0.a" OUTPUT_VARIABLE archives)
-    add_library(${target} INTERFACE IMPORTED)
+  # import_archive(target file library...): the libraries are those that the archive calls.
+  function(import_archive target file)
+    add_library(${target} STATIC IMPORTED)
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${prefix}/lib/${file})
     target_include_directories(${target} INTERFACE ${prefix}/include)
-    target_link_libraries(${target} INTERFACE ${archives})
+    target_link_libraries(${target} INTERFACE ${ARGN})
   endfunction()
 
   set(ZLIB_USE_STATIC_LIBS ON)
   find_package(ZLIB REQUIRED)
 
-  import_archives(exif::exif exif)
-  import_archives(gmp::gmp gmp)
+  import_archive(exif::exif libexif.a)
+  import_archive(gmp::gmp libgmp.a)
+  import_archive(jpeg::jpeg libjpeg.a)
+  import_archive(png::png libpng16.a ZLIB::ZLIB)
+  import_archive(tiff::tiff libtiff.a jpeg::jpeg ZLIB::ZLIB)
 
-  import_archives(wx::wx wx_html wx_core wx_net wx_base wx_regex tiff jpeg png16)
-  target_compile_definitions(wx::wx INTERFACE __WXMSW__ wxDEBUG_LEVEL=0 _FILE_OFFSET_BITS=64)
-  target_link_libraries(wx::wx INTERFACE ZLIB::ZLIB
-    advapi32 comctl32 comdlg32 gdi32 imm32 ole32 oleacc oleaut32 rpcrt4 shell32 shlwapi uuid uxtheme
+  import_archive(wx::regex libwx_regex.a)
+  # oleacc repeats an interface identifier of uuid's, and so must come after it.
+  import_archive(wx::base libwx_base.a wx::regex ZLIB::ZLIB
+    uuid advapi32 comctl32 comdlg32 gdi32 ole32 oleacc oleaut32 rpcrt4 shell32 shlwapi uxtheme
     version winmm winspool ws2_32)
+  import_archive(wx::net libwx_net.a wx::base)
+  import_archive(wx::core libwx_core.a wx::base jpeg::jpeg png::png tiff::tiff)
+  import_archive(wx::html libwx_html.a wx::core)
+
+  add_library(wx::wx INTERFACE IMPORTED)
+  target_link_libraries(wx::wx INTERFACE wx::html wx::net)
+  # As the toolkit itself was compiled.
+  target_compile_definitions(wx::wx INTERFACE __WXMSW__ wxDEBUG_LEVEL=0 _FILE_OFFSET_BITS=64)
 endblock()
