@@ -13,6 +13,19 @@ function(sources_here result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
+# add_plugin(name file_name source...): a library that the host loads, and that exports nothing but
+# the entries, whose names all start with PluginMain.
+function(add_plugin name file_name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${file_name} SUFFIX "")
+  if(NOT WIN32)
+    # Hidden visibility does not reach the standard library's templates.
+    set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: PluginMain*; local: *; };\n")
+    target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
+  endif()
+endfunction()
+
 # add_test_program(name LINK library...): every *_test.cpp in and below the current folder (or ONLY
 # those named), and the SOURCES given, as one GoogleTest program whose cases CTest runs one by one.
 function(add_test_program name)

@@ -37,7 +37,7 @@ void FlashFile::addLayer(const std::string& name, bool visible, const LayerImage
                      " pixels, and a Flash bitmap can hold " +
                      sizeText(kMaxImageWidth, kMaxImageHeight) + ".");
   }
-  layers_.push_back({name, visible, GraphicMediaType(image)});
+  layers_.push_back({name, visible, GraphicMediaType(image, workspace_)});
 }
 
 void FlashFile::write(const std::string& path, ResourceSource& templates) const {

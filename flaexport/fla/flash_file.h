@@ -41,6 +41,7 @@ class FlashFile {
   int32_t height_;
   Rgb background_{255, 255, 255};
   std::vector<FlashLayer> layers_;
+  GraphicMediaType::Workspace workspace_;
 };
 
 // The name of the stream that holds the bitmap of the layer at this index.

@@ -34,8 +34,18 @@ Argb premultiplied(Pixel pixel) {
   return {pixel.alpha, scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue)};
 }
 
-OwnedBlock bitmapOf(const LayerImage& image, const Rect& bounds) {
-  OwnedBlock bitmap = allocateZeroed(bounds.area() * sizeof(Argb));
+// The block's first `size` bytes, after replacing it if it has fewer.
+std::span<uint8_t> roomIn(OwnedBlock& block, uint64_t size) {
+  if (block.size() < size) {
+    block = {};
+    block = OwnedBlock(size, "GraphicMediaType::writeMedia", __LINE__);
+  }
+  return block.bytes().first(static_cast<size_t>(size));
+}
+
+std::span<const uint8_t> bitmapOf(const LayerImage& image, const Rect& bounds, OwnedBlock& room) {
+  const std::span<uint8_t> bitmap = roomIn(room, bounds.area() * sizeof(Argb));
+  std::fill_n(bitmap.data(), bitmap.size(), 0);
   const size_t rowBytes = bounds.width() * sizeof(Argb);
   for (int32_t y = image.bounds().top; y < image.bounds().bottom; ++y) {
     uint8_t* to = bitmap.data() + (y - bounds.top) * rowBytes;
@@ -48,12 +58,12 @@ OwnedBlock bitmapOf(const LayerImage& image, const Rect& bounds) {
   return bitmap;
 }
 
-OwnedBlock deflated(const OwnedBlock& bytes) {
+OwnedBlock deflated(std::span<const uint8_t> bytes, OwnedBlock& room) {
   // Level 1 never adds as much as a hundredth. zlib's own bound can overflow its 32-bit lengths.
   constexpr uint64_t kFraming = 64;
   const uint64_t worstCase = uint64_t{bytes.size()} + bytes.size() / 100 + kFraming;
   require(worstCase <= std::numeric_limits<uLong>::max(), ErrorCode::kNoMemory);
-  OwnedBlock buffer(worstCase, "GraphicMediaType::writeMedia", __LINE__);
+  const std::span<uint8_t> buffer = roomIn(room, worstCase);
   auto size = static_cast<uLongf>(buffer.size());
   const int status =
       compress2(buffer.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_SPEED);
@@ -79,9 +89,9 @@ void writeChunkSize(RecordWriter& stream, size_t size) {
 
 }  // namespace
 
-GraphicMediaType::GraphicMediaType(const LayerImage& image)
+GraphicMediaType::GraphicMediaType(const LayerImage& image, Workspace& workspace)
     : bounds_(image.bounds().grownBy(kBitmapBorder)),
-      compressed_(deflated(bitmapOf(image, bounds_))) {}
+      compressed_(deflated(bitmapOf(image, bounds_, workspace.bitmap), workspace.deflated)) {}
 
 void GraphicMediaType::writeMedia(RecordWriter& stream) const {
   const size_t firstSize = bounds_.area() > kMaxSmallArea ? kChunkSize : kSmallFirstChunkSize;

@@ -12,8 +12,15 @@ namespace kestrow {
 
 class GraphicMediaType {
  public:
+  // Working memory that goes from one bitmap to the next. The system takes longer to map fresh
+  // pages than we do to fill them.
+  struct Workspace {
+    OwnedBlock bitmap;
+    OwnedBlock deflated;
+  };
+
   // Keeps only the compressed bitmap, so an export holds the pixels of one layer at a time.
-  explicit GraphicMediaType(const LayerImage& image);
+  GraphicMediaType(const LayerImage& image, Workspace& workspace);
 
   // In the document's pixels, with the border.
   const Rect& bounds() const { return bounds_; }
