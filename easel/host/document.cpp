@@ -5,7 +5,7 @@
 namespace easel {
 
 void Artwork::add(Layer layer) {
-  layer.id = ++highestId;
+  layer.id = newId();
   if (!layers.empty()) ++selected;
   layers.insert(layers.begin() + selected, std::move(layer));
 }

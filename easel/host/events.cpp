@@ -95,7 +95,7 @@ Error resize(Artwork& artwork, const Descriptor& arguments) {
 }
 
 Error addLayer(Artwork& artwork, const Descriptor& arguments) {
-  Layer layer = {"Layer " + std::to_string(artwork.highestId + 1)};
+  Layer layer = {"Layer " + std::to_string(artwork.layers.size() + 1)};
   setProperties(layer, arguments.get<Object>("Usng"_id));
   artwork.add(layer);
   return kNoError;

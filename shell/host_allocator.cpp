@@ -1,0 +1,47 @@
+#include "shell/host_allocator.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/host/basic_suite.h"
+
+namespace shell {
+namespace {
+
+// Before each block lies the routine that frees it, and enough padding to keep its alignment.
+using FreeRoutine = host::SuiteError (*)(void*);
+constexpr size_t kPrefixSize = alignof(std::max_align_t);
+static_assert(sizeof(FreeRoutine) <= kPrefixSize);
+
+host::SuiteError freeToRuntime(void* memory) {
+  std::free(memory);
+  return host::kNoError;
+}
+
+void* obtain(const host::BasicSuite* suite, size_t size) {
+  if (!suite) return std::malloc(size);
+  void* memory = nullptr;
+  return suite->AllocateBlock(size, &memory) == host::kNoError ? memory : nullptr;
+}
+
+}  // namespace
+
+void* hostAllocate(std::size_t size) {
+  const host::BasicSuite* suite = host::basicSuite;
+  void* memory = size <= PTRDIFF_MAX - kPrefixSize ? obtain(suite, kPrefixSize + size) : nullptr;
+  if (!memory) throw HostOutOfMemory();
+  const FreeRoutine free = suite ? suite->FreeBlock : freeToRuntime;
+  std::memcpy(memory, &free, sizeof free);
+  return static_cast<char*>(memory) + kPrefixSize;
+}
+
+void hostFree(void* block) noexcept {
+  if (!block) return;
+  void* memory = static_cast<char*>(block) - kPrefixSize;
+  FreeRoutine free = nullptr;
+  std::memcpy(&free, memory, sizeof free);
+  free(memory);
+}
+
+}  // namespace shell

@@ -1,0 +1,24 @@
+// Memory from the host's heap, which the host can make room in. Where the plug-in carries its own
+// runtime, these two are its `new` and `delete`.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "platform/host/types.h"
+
+namespace shell {
+
+// What the entry answers with when the host has no more to give.
+struct HostOutOfMemory : std::bad_alloc {
+  static constexpr host::Error kCode = host::kOutOfMemory;
+};
+
+// Before the first entry call has brought a basic suite, the block comes from the runtime's heap.
+// Throws HostOutOfMemory.
+void* hostAllocate(std::size_t size);
+
+// Gives the block, which may be null, back to the heap that it came from.
+void hostFree(void* block) noexcept;
+
+}  // namespace shell
