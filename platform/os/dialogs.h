@@ -23,6 +23,14 @@ class Dialog {
   virtual bool isChecked(int item) const = 0;
   virtual void setChecked(int item, bool checked) = 0;
   virtual void hide(int item) = 0;
+  virtual void show(int item) = 0;
+  virtual void setEnabled(int item, bool enabled) = 0;
+
+  // Both also give the item the focus.
+  virtual void makeDefault(int button) = 0;
+  virtual void selectText(int item) = 0;
+
+  virtual void beep() = 0;
 
   // Over the parent's client area, or else the desktop, a third of the way down.
   virtual void center() = 0;
@@ -40,6 +48,9 @@ class DialogHandler {
 
   // Returns whether the item's command was handled.
   virtual bool onCommand(Dialog& dialog, int item) = 0;
+
+  // A click that hit no item.
+  virtual void onBackgroundClick(Dialog&) {}
 };
 
 // Shows the dialog, with no owner, and returns what it was ended with. An exception from the

@@ -14,7 +14,7 @@ class UnseenDialog final : public Dialog {
  public:
   explicit UnseenDialog(DialogHandler& handler) : handler_(handler) { handler.onInit(*this); }
 
-  // Like a user, this can do nothing to a hidden item or in a dialog that has ended.
+  // Like a user, this can do nothing to a hidden or disabled item or in a dialog that has ended.
   void perform(DialogAction action);
 
   // What the dialog was ended with, once it has been.
@@ -25,6 +25,11 @@ class UnseenDialog final : public Dialog {
   bool isChecked(int item) const override { return checked_.contains(item); }
   void setChecked(int item, bool checked) override;
   void hide(int item) override { hidden_.insert(item); }
+  void show(int item) override { hidden_.erase(item); }
+  void setEnabled(int item, bool enabled) override;
+  void makeDefault(int) override {}
+  void selectText(int) override {}
+  void beep() override {}
   void center() override {}
   bool isShiftDown() const override { return shiftDown_; }
   void end(int result) override { result_ = result; }
@@ -34,6 +39,7 @@ class UnseenDialog final : public Dialog {
   std::map<int, std::string> texts_;
   std::set<int> checked_;
   std::set<int> hidden_;
+  std::set<int> disabled_;
   bool shiftDown_ = false;
   std::optional<int> result_;
 };
