@@ -11,6 +11,9 @@
 inline int32_t lhNodeSegmentSize = 6400;     // cells
 inline int32_t lhVectorSegmentSize = 16000;  // words
 
+// The heap does not grow past this many bytes, as `lhRoom` counts them, on any build.
+inline int32_t lhHeapLimit = INT32_MAX;
+
 // Releases the workspace, if there is one, and starts an empty one.
 void lhSetUpMemory(int32_t stackWords);
 // Closes the workspace's files and frees its memory. Every root becomes NIL.
@@ -39,7 +42,7 @@ lhRoom lhRoomInfo();
 // The cells of the workspace, free ones included, oldest segment first.
 std::vector<std::span<lhCell>> lhNodeSegments();
 
-// Free cells, chained. It may look empty while the heap still has some in reserve.
+// Free cells, chained. It is kept empty while every allocation is to collect.
 inline lhCell* lhFreeList = nullptr;
 
 // Makes `lhFreeList` non-empty, or aborts. The two values are kept alive meanwhile.
@@ -74,5 +77,7 @@ class lhCollectionPause {
   lhCollectionPause& operator=(const lhCollectionPause&) = delete;
 };
 
-// Called for a foreign pointer that is about to be freed. It must not allocate.
+// Has `lhFinalizeForeignPtr` called when this foreign pointer dies, while all that it refers to is
+// still intact. The finaliser must not allocate.
+void lhFinalizeWhenDead(lhRef pointer);
 void lhFinalizeForeignPtr(lhRef pointer);

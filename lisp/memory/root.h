@@ -4,6 +4,7 @@
 // register, either stack (so a primitive's arguments are safe until it returns), or a root.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -70,3 +71,8 @@ class RootedVector final : public std::vector<lhRef>, RootLink {
 void lhAddRoot(lhRef* variable);
 // False if the variable was not registered.
 bool lhRemoveRoot(lhRef* variable);
+
+// Calls `visit` with every root of either kind.
+void lhForEachRoot(const std::function<void(lhRef&)>& visit);
+// Sets them all to NIL and forgets the registered variables.
+void lhClearRoots();

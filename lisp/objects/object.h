@@ -39,6 +39,8 @@ lhRef lhNextInstanceArg(Args& args, lhRef cls);
 // The names of an instance's variables; the first is that of slot 1.
 std::vector<lhRef> lhIvarNames(lhRef cls);
 std::optional<int32_t> lhFindIvarIndex(lhRef cls, lhRef symbol);
+// Where the object, seen as one of that class, keeps the variable; null if it has no such slot.
+lhRef* lhFindInstanceVariable(lhRef cls, lhRef object, lhRef symbol);
 
 // The class whose instance variables a method frame sees; NIL for any other frame.
 lhRef lhMethodClass(lhRef frame);
