@@ -57,6 +57,9 @@ class Args {
   lhRef closure() { return satisfying(isClosure); }
   lhRef object() { return satisfying(isObject); }
   lhRef foreignPtr() { return satisfying(isForeignPtr); }
+  lhRef environment() {
+    return satisfying([](lhRef value) { return !value || isEnvironment(value); });
+  }
 
   bool flag() { return any() != kNil; }
   int32_t fixnum() { return fixnumValue(satisfying(isFixnum)); }
