@@ -25,6 +25,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # GCC 12 sees overlapping copies in ordinary std::string concatenation.
   add_compile_options(-Wno-restrict)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # It does not see that a collector root takes itself off the chain as it goes out of scope.
+  add_compile_options(-Wno-dangling-pointer)
+endif()
 
 if(WIN32)
   add_compile_definitions(NOMINMAX)

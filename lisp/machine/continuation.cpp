@@ -16,8 +16,8 @@ enum Header { kValueWords, kValueStackBottom, kControlStackBottom, kHeaderSize }
 // The innermost run that starts where the continuation's did, unless a barrier is in the way.
 const lhErrorTarget* runFor(lhRef continuation) {
   const std::span<const lhRef> header = elements(continuation);
-  for (const lhErrorTarget* run = lhErrorTargetChain;
-       run && run->kind == lhErrorTarget::Kind::kRun; run = run->outer) {
+  for (const lhErrorTarget* run = lhErrorTargetChain; run && run->kind == lhErrorTarget::Kind::kRun;
+       run = run->outer) {
     if (positionWord(run->valueStack) == header[kValueStackBottom] &&
         positionWord(run->controlStack) == header[kControlStackBottom]) {
       return run;

@@ -56,7 +56,9 @@ struct Machine {
     lhProgramCounter = static_cast<int32_t>(pc - bytecode());
   }
 
-  const uint8_t* bytecode() const { return reinterpret_cast<const uint8_t*>(stringText(literals[0])); }
+  const uint8_t* bytecode() const {
+    return reinterpret_cast<const uint8_t*>(stringText(literals[0]));
+  }
 
   void enter(lhRef code, intptr_t offset) {
     function = code;
@@ -304,9 +306,10 @@ DispatchTable makeDispatchTable(std::initializer_list<void*> instructions, void*
   if (machine.stepsLeft <= 0) return;
   goto* kDispatch[*machine.pc];
 
-#define LH_INSTRUCTION(identifier, name, operands)                                       \
+#define LH_INSTRUCTION(identifier, name, operands)                                          \
   at##identifier : if (!machine.execute<lhOpcode::k##identifier>()) [[unlikely]] goto stop; \
-  if (--machine.stepsLeft <= 0) [[unlikely]] goto stop;                                  \
+  if (--machine.stepsLeft <= 0) [[unlikely]]                                                \
+    goto stop;                                                                              \
   goto* kDispatch[*machine.pc];
   LH_OPCODES(LH_INSTRUCTION)
 #undef LH_INSTRUCTION

@@ -141,4 +141,6 @@ Contents lhPopFrame() {
 }
 
 // For frames that go through phases; both kinds have the same words.
-inline void lhChangeTopFrameKind(const lhFrameKind& kind) { lhControlStackPtr[-1] = markerOf(kind); }
+inline void lhChangeTopFrameKind(const lhFrameKind& kind) {
+  lhControlStackPtr[-1] = markerOf(kind);
+}

@@ -36,10 +36,11 @@ void printByLabel(const lhFrame& frame) {
   }
 }
 
-void lhPrintCall(lhRef code, std::optional<lhFrame> arguments) {
+void lhPrintCall(lhRef code, lhFrame arguments) {
   printAfter("\n  (", codeName(code) ? codeName(code) : code);
-  for (int32_t i = kFirstVariable; arguments && i < elementCount(environmentOf(*arguments)); ++i) {
-    printAfter(" ", elements(environmentOf(*arguments))[i]);
+  for (int32_t i = kFirstVariable; arguments.end && i < elementCount(environmentOf(arguments));
+       ++i) {
+    printAfter(" ", elements(environmentOf(arguments))[i]);
   }
   lhErrPutStr(")");
 }
@@ -91,7 +92,7 @@ void lhShowValueStack(int32_t count) {
 void lhPrintBacktrace(int32_t count) {
   // A caller's arguments are in the last environment frame before the next code frame.
   lhRef caller = kNil;
-  std::optional<lhFrame> arguments;
+  lhFrame arguments = {};
   for (const lhFrame frame : controlStackFrames()) {
     if (count <= 0) break;
     if (frame.is(lhEnvironmentFrameKind)) {
@@ -99,7 +100,7 @@ void lhPrintBacktrace(int32_t count) {
     } else if (frame.is(lhCodeFrameKind)) {
       if (caller) lhPrintCall(caller, arguments);
       caller = frame.as<CodeFrame>().function;
-      arguments.reset();
+      arguments = {};
       --count;
     }
   }

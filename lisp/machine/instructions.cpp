@@ -274,7 +274,8 @@ void opUncatch(Operands) { lhCatchChain = placeOf(lhPopFrame<CatchFrame>().previ
 
 void opProtect(Operands) {
   lhArgCount = 1;
-  lhPushFrame(lhProtectFrameKind, ProtectFrame{lhValueReg, positionWord(lhValueStackPtr), lhEnvReg});
+  lhPushFrame(lhProtectFrameKind,
+              ProtectFrame{lhValueReg, positionWord(lhValueStackPtr), lhEnvReg});
 }
 void opUnprotect(Operands) { yield(lhPopFrame<ProtectFrame>().cleanup); }
 

@@ -15,7 +15,7 @@ lhRef packageFor(std::string_view name) {
   return package ? package : lhNewPackage(packageName);
 }
 
-void bind(std::string_view name, const Root& cell) {
+void bindAndExport(std::string_view name, const Root& cell) {
   symbolValue(lhInternAndExport(lhUnqualifiedName(name), packageFor(name))) = cell;
 }
 
@@ -27,11 +27,11 @@ std::string_view lhUnqualifiedName(std::string_view name) {
 }
 
 void lhDefineSubr(std::string_view name, lhSubr function) {
-  bind(name, lhNewSubrCell(lhUnqualifiedName(name), function));
+  bindAndExport(name, lhNewSubrCell(lhUnqualifiedName(name), function));
 }
 
 void lhDefineXSubr(std::string_view name, lhXSubr function) {
-  bind(name, lhNewXSubrCell(lhUnqualifiedName(name), function));
+  bindAndExport(name, lhNewXSubrCell(lhUnqualifiedName(name), function));
 }
 
 void lhDefinePrimitives(lhPrimitiveTable table) {

@@ -56,9 +56,7 @@ class Marker {
     switch (cell->type) {
       using enum lhType;
       case kClosure:
-      case kPromise:
-        mark(cell->pair.car);
-        return mark(cell->pair.cdr);
+      case kPromise: mark(cell->pair.car); return mark(cell->pair.cdr);
       case kSymbol:
       case kVector:
       case kCode:

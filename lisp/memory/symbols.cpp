@@ -56,13 +56,20 @@ constexpr NamedSymbol kSymbols[] = {
 static_assert(std::size(kSymbols) == sizeof(lhWellKnownSymbols) / sizeof(lhRef));
 
 constexpr NamedSymbol kKeywords[] = {
-    {&lhKeywords.internal, "INTERNAL"},   {&lhKeywords.external, "EXTERNAL"},
-    {&lhKeywords.inherited, "INHERITED"}, {&lhKeywords.uses, "USES"},
-    {&lhKeywords.key, "KEY"},             {&lhKeywords.test, "TEST"},
-    {&lhKeywords.testNot, "TEST-NOT"},    {&lhKeywords.start, "START"},
-    {&lhKeywords.end, "END"},             {&lhKeywords.start1, "START1"},
-    {&lhKeywords.end1, "END1"},           {&lhKeywords.start2, "START2"},
-    {&lhKeywords.end2, "END2"},           {&lhKeywords.count, "COUNT"},
+    {&lhKeywords.internal, "INTERNAL"},
+    {&lhKeywords.external, "EXTERNAL"},
+    {&lhKeywords.inherited, "INHERITED"},
+    {&lhKeywords.uses, "USES"},
+    {&lhKeywords.key, "KEY"},
+    {&lhKeywords.test, "TEST"},
+    {&lhKeywords.testNot, "TEST-NOT"},
+    {&lhKeywords.start, "START"},
+    {&lhKeywords.end, "END"},
+    {&lhKeywords.start1, "START1"},
+    {&lhKeywords.end1, "END1"},
+    {&lhKeywords.start2, "START2"},
+    {&lhKeywords.end2, "END2"},
+    {&lhKeywords.count, "COUNT"},
     {&lhKeywords.fromEnd, "FROM-END?"},
 };
 static_assert(std::size(kKeywords) == sizeof(lhWellKnownKeywords) / sizeof(lhRef));

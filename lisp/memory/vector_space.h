@@ -25,7 +25,9 @@ class VectorSpace {
   void compact(bool relocate);
 
   int32_t segmentCount() const { return static_cast<int32_t>(segments_.size()); }
-  int64_t roomInCurrentSegment() const { return segments_.empty() ? 0 : segments_[current_].room(); }
+  int64_t roomInCurrentSegment() const {
+    return segments_.empty() ? 0 : segments_[current_].room();
+  }
   bool contains(const void* address) const;
 
  private:

@@ -51,6 +51,7 @@ lhRef lhFindOrAddMessage(lhRef cls, lhRef selector) {
 void lhAddNativeMethods(lhRef cls, lhPrimitiveTable methods) {
   for (const lhPrimitive& row : methods) {
     const lhRef message = lhFindOrAddMessage(cls, lhInternName(row.name));
-    cdr(message) = row.subr ? lhNewSubrCell(row.name, row.subr) : lhNewXSubrCell(row.name, row.xsubr);
+    cdr(message) =
+        row.subr ? lhNewSubrCell(row.name, row.subr) : lhNewXSubrCell(row.name, row.xsubr);
   }
 }
