@@ -1,0 +1,77 @@
+#include "flaexport/plugin/conversion.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/flaexport/plugin/test_documents.h"
+
+namespace kestrow {
+namespace {
+
+using namespace builder;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr Rect kCanvas{0, 0, 4, 4};
+
+Conversion converted(std::vector<Layer> layers, const ExportOptions& options = {}) {
+  PsdFile reader(PsdStream::fromBytes(Document{4, 4, std::move(layers)}.bytes()));
+  return convert(reader, reader.preread(), options);
+}
+
+std::vector<std::string> namesIn(const Conversion& conversion) {
+  std::vector<std::string> names;
+  for (const FlashLayer& layer : conversion.file.layers())
+    names.push_back(layer.name + (layer.visible ? "" : "?"));
+  return names;
+}
+
+TEST(Conversion, HiddenLayersGoAlongOnlyIfAskedFor) {
+  const std::vector<Layer> layers = {square("a").hidden(), setEnd(), square("b"),
+                                     layerSet("set").hidden(), square("c")};
+  EXPECT_THAT(namesIn(converted(layers)), ElementsAre("a?", "b?", "c"));
+  const Conversion skipping = converted(layers, {.exportHidden = false});
+  EXPECT_THAT(namesIn(skipping), ElementsAre("c"));
+  EXPECT_EQ(skipping.describeLosses(), "");
+}
+
+TEST(Conversion, ASolidBottomLayerBecomesTheBackgroundInItsOwnColour) {
+  const Layer paper = paintedLayer("paper", kCanvas, solid(rgb(0xFF8002)));
+  const Conversion conversion = converted({paper, square("a")});
+  EXPECT_THAT(conversion.file.background(), FieldsAre(255, 128, 2));
+  EXPECT_THAT(namesIn(conversion), ElementsAre("a"));
+
+  const auto speckled = [](int32_t x, int32_t y) { return rgb(x == 3 && y == 3 ? 0x80 : 0x70); };
+  for (const Conversion& kept :
+       {converted({paper}, {.convertToVectors = false}), converted({paper.withOpacity(254)}),
+        converted({square("small")}), converted({paintedLayer("speckled", kCanvas, speckled)}),
+        converted({square("a").hidden(), paper}, {.exportHidden = false})}) {
+    EXPECT_EQ(kept.file.layers().size(), 1u);
+    EXPECT_THAT(kept.file.background(), FieldsAre(255, 255, 255));
+  }
+}
+
+TEST(Conversion, TheFirstEffectBlockToSpeakForALayerCounts) {
+  const Layer legacy = square("a").withBlock("lrFX", legacyShadowBlock());
+  const std::string fill = bareEffectBlock("SoFi");
+  const Conversion conversion =
+      converted({legacy, legacy.withBlock("lfx2", fill),
+                 square("a").withBlock("lfx2", fill).withBlock("lrFX", legacyShadowBlock())});
+  std::vector<int32_t> widths;
+  for (const FlashLayer& layer : conversion.file.layers())
+    widths.push_back(layer.media.bounds().width());
+  EXPECT_THAT(widths, ElementsAre(8, 8, 4));
+}
+
+TEST(Conversion, NamesWhatTheUserWouldMiss) {
+  const Conversion conversion =
+      converted({square("fine"), square("opaque").withoutChannel(-1), Layer{"empty"}, setEnd(),
+                 square("no blue").withoutChannel(2), layerSet("set"),
+                 square("no style").withBlock("lfx2", bareEffectBlock("ebbl"))});
+  EXPECT_THAT(namesIn(conversion), ElementsAre("fine", "no style"));
+  EXPECT_EQ(conversion.describeLosses(),
+            "These layers could not be exported:\n    opaque\n    no blue\n\n"
+            "These layers were exported without their effects:\n    no style");
+}
+
+}  // namespace
+}  // namespace kestrow

@@ -1,0 +1,82 @@
+// "easel export", run as a user runs it.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/os/files.h"
+#include "tests/flaexport/plugin/scratch_home.h"
+#include "tests/flaexport/plugin/test_documents.h"
+
+namespace kestrow {
+namespace {
+
+using namespace builder;
+using testing::HasSubstr;
+using testing::Not;
+
+struct EaselExport : testing::Test {
+  // Runs in the scratch folder, after the shell commands given. Returns the exit status.
+  int run(const std::string& arguments, const std::string& before = "") {
+    const std::string command = "cd '" + home.path() + "' && " + before +
+                                " '" EASEL_PATH "' export " + arguments + " 2>errors";
+    return WEXITSTATUS(std::system(command.c_str()));
+  }
+  std::string contents(const std::string& name) {
+    return os::readFile(home.path(name)).value_or("");
+  }
+
+  const ScratchHome home;
+  const std::string document =
+      home.write("doc.psd", Document{4, 4, {square("shown"), square("secret").hidden()}}.bytes());
+};
+
+TEST_F(EaselExport, AnswersTheDialogFromItsFlagsAndNotFromThePreferences) {
+  EXPECT_EQ(run("--skip-hidden doc.psd"), 0);
+  EXPECT_THAT(contents("doc.psd.fla"), Not(HasSubstr("secret")));
+  EXPECT_EQ(run("doc.psd"), 0);
+  EXPECT_THAT(contents("doc.psd.fla"), HasSubstr("secret"));
+  EXPECT_EQ(contents("errors"), "");
+}
+
+TEST_F(EaselExport, OpensTheResultOnlyWhenAsked) {
+  namespace fs = std::filesystem;
+  fs::permissions(home.write("bin/xdg-open", "#!/bin/sh\necho \"$@\" >>opened\n"),
+                  fs::perms::owner_all);
+  fs::copy_file(document, home.path("-$(a) b.psd"));
+  const std::string path = "PATH=\"$PWD/bin:$PATH\"";
+  EXPECT_EQ(run("doc.psd", path), 0);
+  EXPECT_EQ(run("--open -- '-$(a) b.psd'", path), 0);
+  for (int wait = 0; wait < 3000 && contents("opened").empty(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(contents("opened"), "./-$(a) b.psd.fla\n");
+}
+
+TEST_F(EaselExport, AFailureLeavesTheEarlierFileAndGivesStatusOne) {
+  home.write("doc.psd.fla", "earlier");
+  // The limit on a file's size stands in for a full disk.
+  EXPECT_EQ(run("doc.psd", "trap '' XFSZ && ulimit -f 2 &&"), 1);
+  EXPECT_THAT(contents("errors"), HasSubstr("Oops!: Unable to write file."));
+
+  home.write("doc.psd", contents("doc.psd").substr(0, 100));
+  EXPECT_EQ(run("doc.psd"), 1);
+  EXPECT_EQ(contents("errors"), "Oops!: Bad File\n");
+  EXPECT_EQ(contents("doc.psd.fla"), "earlier");
+}
+
+TEST_F(EaselExport, SaysWhatIsWrongWithAPath) {
+  std::filesystem::create_directory(home.path("doc.psd.fla"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"doc.psd", "Unable to create file.  Possible conflict."},
+      {"missing.psd", "Bad File"},
+      {std::string(255, 'x'), "more than 254 bytes"},
+      {"", "FILE is required"}};
+  for (const auto& [argument, message] : cases) {
+    EXPECT_EQ(run(argument), 1);
+    EXPECT_THAT(contents("errors"), HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace kestrow
