@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct lhPrimitive;
@@ -31,6 +32,7 @@ void lhInstallHostHooks(const lhHostHooks* hooks);
 const char* lhHostSearchPathText();
 const char* lhHostNextPathEntry(const char** cursor);
 int lhHostPathSeparator();
+const lhPrimitive* lhHostFindOwnFunction(const char* name);
 void lhHostReportFatal(const char* text);
 bool lhHostFileModifiedTime(const char* path, int64_t* time);
 int lhHostReadConsoleChar();
@@ -41,6 +43,21 @@ void lhHostDiscardConsoleInput();
 void lhHostFlushConsoleOutput();
 int lhHostPollConsoleKey();
 void lhHostRequestExit(int status);
+
+// Formats as the C library does, at most 1023 characters, and writes them to the console.
+[[gnu::format(printf, 1, 2)]] void lhConsolePrintf(const char* format, ...);
+
+// Starts to copy what the console reads and writes into a file, in place of any earlier one. False
+// if the file cannot be opened.
+bool lhOpenTranscript(const std::string& path);
+// False if there was none.
+bool lhCloseTranscript();
+
+// A line on the state of the heap, to *ERROR-OUTPUT*.
+void lhPrintRoomLine();
+
+// The code of a key pressed with Ctrl.
+constexpr int controlKey(char letter) { return letter - '@'; }
 
 // Acts on one waiting key, if it is a break key.
 void lhPollBreakKeys();

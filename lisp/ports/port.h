@@ -19,6 +19,11 @@ inline constexpr uint16_t kStreamOutput = 2;
 inline constexpr uint16_t kStreamBinary = 4;
 inline constexpr uint16_t kStreamConsole = 8;
 inline constexpr uint16_t kStreamAtLineStart = 16;
+// Of a file that is open both ways: the last transfer was a write.
+inline constexpr uint16_t kStreamWriting = 32;
+inline constexpr uint16_t kStreamTwoWay = kStreamInput | kStreamOutput | kStreamAtLineStart;
+
+inline bool hasStreamFlag(lhRef stream, uint16_t flag) { return stream->stream.flags & flag; }
 
 inline constexpr int kEndOfInput = -1;
 
@@ -32,9 +37,18 @@ lhRef lhNewStringStreamFromText(std::string_view text);
 // written data was lost.
 bool lhCloseFileStream(lhRef stream);
 
+// The file of a file stream; "port not open" if it has none.
+std::FILE* lhFileOf(lhRef stream);
+
+// Null on failure, and for a folder.
+std::FILE* lhOpenFile(const std::string& path, const char* mode);
+
 // Opens the name as it is, or else behind each string on the list in the named variable.
 std::FILE* lhOpenAlongPath(const std::string& name, const char* mode, std::string_view pathVariable,
                            std::string* fullPath = nullptr);
+
+// Every character given to `lhPutC`, whatever the port.
+inline uint32_t lhCharCounter = 0;
 
 int lhGetC(lhRef port);
 void lhUngetC(lhRef port, int character);
@@ -60,6 +74,9 @@ inline lhRef lhStandardErrorPort() { return symbolValue(lhSymbols.errorOutput); 
 inline void lhStdPutStr(std::string_view text) { lhPutString(lhStandardOutputPort(), text); }
 inline void lhErrPutStr(std::string_view text) { lhPutString(lhStandardErrorPort(), text); }
 
+// "port not open" for a file stream that has been closed.
+void lhRequireOpenPort(lhRef port);
+
 // NIL or an open stream.
 lhRef lhNextPortArg(Args& args);
 lhRef lhNextInputPortArg(Args& args);
@@ -70,4 +87,16 @@ inline lhRef lhOptionalInputPortArg(Args& args) {
 }
 inline lhRef lhOptionalOutputPortArg(Args& args) {
   return args.more() ? lhNextOutputPortArg(args) : lhStandardOutputPort();
+}
+
+// The same as a primitive's last argument; by default, as its only one.
+inline lhRef lhLastInputPortArg(Args args = {}) {
+  const lhRef port = lhOptionalInputPortArg(args);
+  args.end();
+  return port;
+}
+inline lhRef lhLastOutputPortArg(Args args = {}) {
+  const lhRef port = lhOptionalOutputPortArg(args);
+  args.end();
+  return port;
 }

@@ -1,6 +1,7 @@
 // Files by name. Paths are bytes in the system's own encoding, as the C library takes them.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,6 +26,12 @@ std::optional<std::string> readFile(const std::string& path);
 
 // Writes a whole file. On failure an earlier file of that name is left as it was.
 bool writeFile(const std::string& path, std::string_view bytes);
+
+struct FileStatus {
+  bool isFolder;
+  int64_t modified;  // seconds since 1970
+};
+std::optional<FileStatus> fileStatus(const std::string& path);
 
 // Moves a file, replacing any file that has the new name.
 bool moveFile(const std::string& from, const std::string& to);

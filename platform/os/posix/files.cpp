@@ -7,6 +7,12 @@ namespace os {
 
 char directorySeparator() { return '/'; }
 
+std::optional<FileStatus> fileStatus(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStatus{S_ISDIR(status.st_mode), status.st_mtime};
+}
+
 bool moveFile(const std::string& from, const std::string& to) {
   // Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
   // and carried over here.
