@@ -13,6 +13,8 @@ constexpr int lowerCase(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c
 // The value of a digit of that radix, a letter in either case.
 constexpr std::optional<int> digitValue(int c, int radix) {
   const int letter = upperCase(c);
-  const int value = isDigit(c) ? c - '0' : letter >= 'A' && letter <= 'Z' ? letter - 'A' + 10 : radix;
+  const int value = isDigit(c)                       ? c - '0'
+                    : letter >= 'A' && letter <= 'Z' ? letter - 'A' + 10
+                                                     : radix;
   return value < radix ? std::optional(value) : std::nullopt;
 }

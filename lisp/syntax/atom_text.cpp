@@ -87,10 +87,10 @@ std::string codeText(const std::string& kind, lhRef code) {
 
 std::string freeCellText(lhRef cell) {
   const auto former = static_cast<size_t>(cell->free.formerType);
-  return named("Free", "#" + lhFormatAddress(cell) + " was " +
-                           (former < lhTypeNames.size()
-                                ? std::string(lhTypeNames[former])
-                                : "unknown type (" + std::to_string(former) + ")"));
+  return named("Free",
+               "#" + lhFormatAddress(cell) + " was " +
+                   (former < lhTypeNames.size() ? std::string(lhTypeNames[former])
+                                                : "unknown type (" + std::to_string(former) + ")"));
 }
 
 std::string unreadableText(lhRef cell) {
@@ -126,7 +126,8 @@ std::string lhAtomText(lhRef atom, lhPrintStyle style) {
   switch (typeOf(atom)) {
     case lhType::kSymbol: return symbolText(atom);
     case lhType::kFixnum:
-      return style == kExact ? std::to_string(fixnumValue(atom)) : lhFormatFixnum(fixnumValue(atom));
+      return style == kExact ? std::to_string(fixnumValue(atom))
+                             : lhFormatFixnum(fixnumValue(atom));
     case lhType::kFlonum: return flonumText(atom, style);
     case lhType::kString: return style == kDisplay ? nameIn(atom) : quotedString(atom, style);
     case lhType::kCharacter: return characterText(characterCode(atom), style);

@@ -148,7 +148,8 @@ std::string lhFormatFlonum(double x) {
 std::string lhFormatFlonumExactly(double x) {
   if (std::isinf(x)) return x < 0 ? "-1e999" : "1e999";
   std::array<char, kConversionBufferSize> buffer;
-  std::string text(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr);
+  std::string text(buffer.data(),
+                   std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
   return text;
 }

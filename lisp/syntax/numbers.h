@@ -11,8 +11,8 @@
 // The number, if the whole text is a decimal one. An integer wraps at 32 bits.
 std::optional<lhRef> lhParseNumber(std::string_view text);
 
-// The digits up to the first character that is no constituent; nothing if a constituent is no digit.
-// Only the radixes 2, 8, 10 and 16 have digits.
+// The digits up to the first character that is no constituent; nothing if a constituent is no
+// digit. Only the radixes 2, 8, 10 and 16 have digits.
 std::optional<lhRef> lhParseRadixInteger(std::string_view text, int32_t radix);
 
 // Through *FIXNUM-FORMAT*, *HEXNUM-FORMAT* and *FLONUM-FORMAT*. A value that is not a format with

@@ -67,10 +67,14 @@ constexpr struct {
   lhXSubr primitive;
   Reader::Macro macro;
 } kBuiltInMacros[] = {
-    {lhLeftParenMacro, &Reader::leftParen},     {lhQuoteMacro, &Reader::quote},
-    {lhDoubleQuoteMacro, &Reader::doubleQuote}, {lhHashMacro, &Reader::hash},
-    {lhSemicolonMacro, &Reader::semicolon},     {lhBackquoteMacro, &Reader::backquote},
-    {lhCommaMacro, &Reader::comma},             {lhRightParenMacro, &Reader::rightParen},
+    {lhLeftParenMacro, &Reader::leftParen},
+    {lhQuoteMacro, &Reader::quote},
+    {lhDoubleQuoteMacro, &Reader::doubleQuote},
+    {lhHashMacro, &Reader::hash},
+    {lhSemicolonMacro, &Reader::semicolon},
+    {lhBackquoteMacro, &Reader::backquote},
+    {lhCommaMacro, &Reader::comma},
+    {lhRightParenMacro, &Reader::rightParen},
 };
 
 Item Reader::readDatum() {

@@ -16,9 +16,8 @@ constexpr struct {
   std::string_view character;
   std::string_view procedure;
 } kTerminatingMacros[] = {
-    {"'", "%RM-QUOTE"},     {"\"", "%RM-DOUBLE-QUOTE"}, {"`", "%RM-BACKQUOTE"},
-    {",", "%RM-COMMA"},     {"(", "%RM-LEFT-PAREN"},    {")", "%RM-RIGHT-PAREN"},
-    {";", "%RM-SEMICOLON"},
+    {"'", "%RM-QUOTE"},      {"\"", "%RM-DOUBLE-QUOTE"}, {"`", "%RM-BACKQUOTE"}, {",", "%RM-COMMA"},
+    {"(", "%RM-LEFT-PAREN"}, {")", "%RM-RIGHT-PAREN"},   {";", "%RM-SEMICOLON"},
 };
 
 void setEach(lhRef table, std::string_view characters, lhRef entry) {
