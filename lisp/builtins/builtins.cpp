@@ -5,8 +5,30 @@
 namespace {
 
 constexpr const lhPrimitiveTable* kFamilies[] = {
-    &lhControlPrimitives,   &lhSearchingPrimitives, &lhMappingPrimitives,
-    &lhDebuggingPrimitives, &lhSystemPrimitives,    &lhVectorPrimitives,
+    // clang-format off
+    &lhArithmeticPrimitives,
+    &lhBinaryIoPrimitives,
+    &lhCharacterPrimitives,
+    &lhCompiledTextPrimitives,
+    &lhControlPrimitives,
+    &lhDebuggingPrimitives,
+    &lhForeignPrimitives,
+    &lhInputPrimitives,
+    &lhInspectionPrimitives,
+    &lhListPrimitives,
+    &lhMappingPrimitives,
+    &lhOutputPrimitives,
+    &lhPackagePrimitives,
+    &lhPathPrimitives,
+    &lhPredicatePrimitives,
+    &lhSearchingPrimitives,
+    &lhStreamPrimitives,
+    &lhStringPrimitives,
+    &lhSymbolPrimitives,
+    &lhSystemPrimitives,
+    &lhTablePrimitives,
+    &lhVectorPrimitives,
+    // clang-format on
 };
 
 const lhPrimitive* findIn(lhPrimitiveTable table, std::string_view name, lhType kind) {

@@ -11,9 +11,25 @@ void lhDefineBuiltins();
 // The built-in primitive or native method of that kind whose unqualified name this is, or null.
 const lhPrimitive* lhFindBuiltinFunction(std::string_view name, lhType kind);
 
+extern const lhPrimitiveTable lhArithmeticPrimitives;
+extern const lhPrimitiveTable lhBinaryIoPrimitives;
+extern const lhPrimitiveTable lhCharacterPrimitives;
+extern const lhPrimitiveTable lhCompiledTextPrimitives;
 extern const lhPrimitiveTable lhControlPrimitives;
-extern const lhPrimitiveTable lhSearchingPrimitives;
-extern const lhPrimitiveTable lhMappingPrimitives;
 extern const lhPrimitiveTable lhDebuggingPrimitives;
+extern const lhPrimitiveTable lhForeignPrimitives;
+extern const lhPrimitiveTable lhInputPrimitives;
+extern const lhPrimitiveTable lhInspectionPrimitives;
+extern const lhPrimitiveTable lhListPrimitives;
+extern const lhPrimitiveTable lhMappingPrimitives;
+extern const lhPrimitiveTable lhOutputPrimitives;
+extern const lhPrimitiveTable lhPackagePrimitives;
+extern const lhPrimitiveTable lhPathPrimitives;
+extern const lhPrimitiveTable lhPredicatePrimitives;
+extern const lhPrimitiveTable lhSearchingPrimitives;
+extern const lhPrimitiveTable lhStreamPrimitives;
+extern const lhPrimitiveTable lhStringPrimitives;
+extern const lhPrimitiveTable lhSymbolPrimitives;
 extern const lhPrimitiveTable lhSystemPrimitives;
+extern const lhPrimitiveTable lhTablePrimitives;
 extern const lhPrimitiveTable lhVectorPrimitives;

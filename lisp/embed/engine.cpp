@@ -8,7 +8,6 @@
 #include "lisp/machine/registers.h"
 #include "lisp/memory/heap.h"
 #include "lisp/memory/stacks.h"
-#include "lisp/persist/image.h"
 
 namespace {
 
@@ -53,12 +52,10 @@ std::vector<std::string> takeOptions(const std::vector<std::string>& arguments) 
 }  // namespace
 
 bool lhStartEngine(const lhHostHooks* hooks, const std::vector<std::string>& arguments,
-                   const char* imagePath) {
+                   const char* /*imagePath*/) {
   lhInstallHostHooks(hooks);
   lhArgv = takeOptions(arguments);
-  bool restored = false;
-  if (imagePath) lhWithErrorTarget([&] { restored = lhReadWorkspace(imagePath); });
-  return restored || lhWithErrorTarget([] { lhBuildFreshWorkspace(kDefaultStackWords); });
+  return lhWithErrorTarget([] { lhBuildFreshWorkspace(kDefaultStackWords); });
 }
 
 const char* lhBanner() { return "Loomhall Lisp"; }
