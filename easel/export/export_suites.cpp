@@ -78,6 +78,9 @@ Error putAlias(WriteToken token, TypeId key, Handle alias) {
   return kNoError;
 }
 
+// An export's descriptor holds nothing but an alias.
+Error refuseObject(WriteToken, TypeId, TypeId, Handle) { return kBadParameter; }
+
 // Plug-ins check that every routine is there before they use any.
 template <typename Procs, typename... Gaps>
 constexpr Procs withGapsFilled(Procs procs, Gaps... gaps) {
@@ -100,9 +103,16 @@ const ReadDescriptorProcs kReadDescriptorProcs = withGapsFilled(
         kHeaderOf<ReadDescriptorProcs>, openReader, closeReadToken, getKey, {}, getAlias, {}},
     &ReadDescriptorProcs::unused3, &ReadDescriptorProcs::unused9);
 
-const WriteDescriptorProcs kWriteDescriptorProcs = withGapsFilled(
-    WriteDescriptorProcs{
-        kHeaderOf<WriteDescriptorProcs>, openWriter, closeWriteToken, {}, putAlias, {}},
-    &WriteDescriptorProcs::unused2, &WriteDescriptorProcs::unused8);
+const WriteDescriptorProcs kWriteDescriptorProcs =
+    withGapsFilled(WriteDescriptorProcs{kHeaderOf<WriteDescriptorProcs>,
+                                        openWriter,
+                                        closeWriteToken,
+                                        {},
+                                        putAlias,
+                                        {},
+                                        refuseObject,
+                                        {}},
+                   &WriteDescriptorProcs::unused2, &WriteDescriptorProcs::unused8,
+                   &WriteDescriptorProcs::unused12);
 
 }  // namespace easel

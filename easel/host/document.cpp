@@ -5,7 +5,7 @@
 namespace easel {
 
 void Artwork::add(Layer layer) {
-  layer.id = newId();
+  layer.id = highestId = static_cast<int32_t>(highestId + 1u);
   if (!layers.empty()) ++selected;
   layers.insert(layers.begin() + selected, std::move(layer));
 }

@@ -25,8 +25,6 @@ struct Artwork {
   size_t selected = 0;
   int32_t highestId = 0;  // The identifier of a deleted layer is not used again.
 
-  int32_t newId() { return highestId = static_cast<int32_t>(highestId + 1u); }
-
   // Puts the layer above the selected one, under an identifier of its own, and selects it.
   void add(Layer layer);
 };

@@ -14,9 +14,6 @@ Artwork artworkOf(const kestrow::PsdDocument& file) {
     artwork.layers.push_back({layer.name, layer.id, layer.visible, layer.opacity});
     artwork.highestId = std::max(artwork.highestId, layer.id);
   }
-  for (Layer& layer : artwork.layers) {
-    if (layer.id < 0) layer.id = artwork.newId();
-  }
   artwork.selected = artwork.layers.size() - 1;
   return artwork;
 }

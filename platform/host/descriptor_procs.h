@@ -1,5 +1,5 @@
 // How the host hands a plug-in the parameters of a recorded step, and takes them back to record.
-// UNCONFIRMED: the positions of GetAlias and PutAlias.
+// UNCONFIRMED: the positions of GetAlias, PutAlias and PutObject.
 #pragma once
 
 #include "platform/host/handle_suites.h"
@@ -33,7 +33,9 @@ struct WriteDescriptorProcs {
   Error (*Close)(WriteToken, Handle* descriptor);
   UnusedSlot unused2[5];
   Error (*PutAlias)(WriteToken, TypeId key, Handle alias);
-  UnusedSlot unused8[8];
+  UnusedSlot unused8[3];
+  Error (*PutObject)(WriteToken, TypeId key, TypeId classId, Handle descriptor);
+  UnusedSlot unused12[4];
 };
 HOST_ASSERT_OFFSET(WriteDescriptorProcs, Open, 4);
 

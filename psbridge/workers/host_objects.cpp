@@ -49,10 +49,10 @@ OwnedHandle psNewPathHandle(const char* path) {
   return handle;
 }
 
-std::string psHandleToCString(host::Handle handle) {
-  if (!handle) return {};
+std::optional<std::string> psHandleToCString(host::Handle handle) {
+  if (!handle) return std::nullopt;
   const int32_t size = getHandleSuite()->GetSize(handle);
   const HandleLock lock(handle);
-  if (!lock.data() || size <= 0) return {};
-  return {lock.data(), std::find(lock.data(), lock.data() + size, '\0')};
+  if (!lock.data() || size < 0) return std::nullopt;
+  return std::string(lock.data(), std::find(lock.data(), lock.data() + size, '\0'));
 }

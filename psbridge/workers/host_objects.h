@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -45,5 +46,5 @@ Receiver(std::unique_ptr<Object, HostObjectDeleter>&) -> Receiver<Object*>;
 // A handle that holds the path and its NUL, which is the host's form of an alias. Null on failure.
 OwnedHandle psNewPathHandle(const char* path);
 
-// The text in a handle, up to its NUL or the handle's end. Empty if it cannot be locked.
-std::string psHandleToCString(host::Handle handle);
+// The text in a handle, up to its NUL or the handle's end. Nothing if it cannot be locked.
+std::optional<std::string> psHandleToCString(host::Handle handle);

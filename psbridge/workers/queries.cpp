@@ -31,9 +31,10 @@ PsStatus getPathname(const Form& document, std::string& path) {
   OwnedHandle alias;
   request.check(ActionDescriptorSuite->GetAlias(answer.get(), "FilR"_id, Receiver(alias)));
   if (request.status() != kPsOk) return request.status();
-  std::string text = psHandleToCString(alias.get());
-  if (text.size() >= kPathSizeWithNul) return kPsDoesNotFit;
-  path = std::move(text);
+  const std::optional<std::string> text = psHandleToCString(alias.get());
+  if (!text) return kPsOutOfMemory;
+  if (text->size() >= kPathSizeWithNul) return kPsDoesNotFit;
+  path = *text;
   return kPsOk;
 }
 
