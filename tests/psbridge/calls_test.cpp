@@ -1,0 +1,139 @@
+// Runs calls.txt: once as it is, and once for each suite call that a primitive makes, failing that.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "lisp/embed/entries.h"
+#include "lisp/memory/root.h"
+#include "tests/lisp/support/case_file.h"
+#include "tests/lisp/support/lisp_session.h"
+#include "tests/psbridge/hosted_run.h"
+
+namespace {
+
+struct Call {
+  std::string form;
+  std::string setup = {};
+  std::vector<std::string> events = {};
+  std::string values = "0";
+  std::string afterFailure = "STATUS";
+  std::string afterFailedRead = {};
+};
+
+void addLine(Call& call, std::string_view line) {
+  const auto after = [&](std::string_view marker) {
+    const bool marked = line.starts_with(marker);
+    if (marked) line.remove_prefix(marker.size());
+    return marked;
+  };
+  if (after("    ")) {
+    call.events.back().append(" ").append(line);
+  } else if (after("  with ")) {
+    call.setup += line;
+  } else if (after("  => ")) {
+    call.values = line;
+  } else if (after("  !! ")) {
+    call.afterFailure = line;
+  } else if (after("  ?? ")) {
+    call.afterFailedRead = line;
+  } else if (after("  ")) {
+    call.events.emplace_back(line);
+  }
+}
+
+std::vector<Call> readCalls() {
+  std::vector<Call> calls;
+  std::ifstream file(TESTS_FOLDER "/calls.txt");
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with('(')) calls.push_back({line});
+    if (line.starts_with(' ')) addLine(calls.back(), line);
+  }
+  EXPECT_FALSE(calls.empty());
+  return calls;
+}
+
+struct Outcome {
+  std::string values;
+  std::vector<std::string> events;
+  std::string failedRoutine;
+  int callsSinceFailure;
+};
+
+bool isReadingAnAnswer(const std::string& routine) {
+  return routine == "HasKey" || routine == "GetValue";
+}
+
+std::string expectedAfter(const Call& call, const std::string& routine) {
+  if (isReadingAnAnswer(routine) && !call.afterFailedRead.empty()) return call.afterFailedRead;
+  const bool isHandleRoutine = routine == "New" || routine == "SetLock";
+  const int status = isHandleRoutine ? host::kOutOfMemory : easel::kInjectedFailure;
+  std::string expected = call.afterFailure;
+  if (const size_t at = expected.find("STATUS"); at != expected.npos) {
+    expected.replace(at, expected.npos, std::to_string(status));
+  }
+  return expected;
+}
+
+class Calls : public testing::TestWithParam<Collection> {
+ protected:
+  // Compiles the call once, however often it is then made.
+  void prepare(const Call& call) {
+    ASSERT_FALSE(session_.run("(define (the-setup) " + call.setup + " 0)").failed);
+    ASSERT_FALSE(session_.run("(define (the-call) " + call.form + ")").failed);
+  }
+
+  static Outcome make(int callToFail) {
+    HostedRun run;
+    EXPECT_EQ(lhInvokeNamedProcedure({}, "THE-SETUP"), 1);
+    run.events.clear();
+    run.easel.failCall(callToFail);
+    RootedVector values(4);
+    const int count = lhInvokeNamedProcedure(values, "THE-CALL");
+    std::string written;
+    for (int i = 0; i < count; ++i) written += (i > 0 ? " " : "") + *lhWriteToBuffer(values[i]);
+    return {written, run.events, run.easel.ledger.failedRoutine,
+            run.easel.ledger.callsSinceFailure};
+  }
+
+ private:
+  LispSession session_{GetParam(), defineBridgePrimitives};
+};
+
+TEST_P(Calls, PlayTheirEvents) {
+  for (const Call& call : readCalls()) {
+    SCOPED_TRACE(call.form);
+    prepare(call);
+    const Outcome outcome = make(/*callToFail=*/0);
+    EXPECT_PRED2(matches, call.values, outcome.values);
+    EXPECT_EQ(outcome.events.size(), call.events.size());
+    for (size_t i = 0; i < std::min(call.events.size(), outcome.events.size()); ++i) {
+      EXPECT_PRED2(matches, call.events[i], outcome.events[i]);
+    }
+  }
+}
+
+TEST_P(Calls, StopAtTheFirstFailureAndLeakNothing) {
+  for (const Call& call : readCalls()) {
+    SCOPED_TRACE(call.form);
+    prepare(call);
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("call " + std::to_string(n));
+      const Outcome outcome = make(n);
+      const std::string& routine = outcome.failedRoutine;
+      if (routine.empty()) {
+        EXPECT_GT(n, 1);
+        break;
+      }
+      EXPECT_PRED2(matches, expectedAfter(call, routine), outcome.values) << routine;
+      const bool isUnchecked = isReadingAnAnswer(routine) && !call.afterFailedRead.empty();
+      EXPECT_TRUE(isUnchecked || outcome.callsSinceFailure == 0) << "went on after " << routine;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridge, Calls,
+                         testing::Values(Collection::kWhenNeeded, Collection::kAtEveryAllocation),
+                         [](const auto& test) { return test.index == 0 ? "plain" : "collecting"; });
+
+}  // namespace
