@@ -80,7 +80,7 @@ TEST_F(Answers, AMissingKeyOrNoAnswerGivesAnEmptyValue) {
   const std::pair<const char*, const char*> cases[] = {
       {"(get-info 0 1)", "0 0"},
       {"(get-info 0 1 8 4)", "0 8 0"},
-      {"(float? (get-info 0 1 8 4))", "#t"},
+      {"(integer? (get-info 0 1 8 4))", "()"},
       {"(get-info 0 1 8 5)", "\"\" 8 0"},
       {"(get-selected-layer-name)", "\"\" 0"},
       {"(get-selected-layer-index)", "0 0"},
