@@ -3,8 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <limits>
 
 #include "flaexport/errors.h"
@@ -25,9 +23,16 @@ constexpr size_t kChunkSize = 2048;
 constexpr size_t kSmallFirstChunkSize = 2;
 constexpr int64_t kMaxSmallArea = UINT16_MAX;
 
-using Argb = std::array<uint8_t, 4>;
+struct Argb {
+  uint8_t alpha;
+  uint8_t red;
+  uint8_t green;
+  uint8_t blue;
 
-Argb premultiplied(Pixel pixel) {
+  bool operator==(const Argb&) const = default;
+};
+
+Argb premultiplied(const Pixel& pixel) {
   const auto scaled = [&](uint8_t value) {
     return static_cast<uint8_t>((value * pixel.alpha + 1) >> 8);
   };
@@ -46,14 +51,11 @@ std::span<uint8_t> roomIn(OwnedBlock& block, uint64_t size) {
 std::span<const uint8_t> bitmapOf(const LayerImage& image, const Rect& bounds, OwnedBlock& room) {
   const std::span<uint8_t> bitmap = roomIn(room, bounds.area() * sizeof(Argb));
   std::fill_n(bitmap.data(), bitmap.size(), 0);
-  const size_t rowBytes = bounds.width() * sizeof(Argb);
+  Argb* inner = reinterpret_cast<Argb*>(bitmap.data()) + kBitmapBorder;
   for (int32_t y = image.bounds().top; y < image.bounds().bottom; ++y) {
-    uint8_t* to = bitmap.data() + (y - bounds.top) * rowBytes;
-    to += kBitmapBorder * sizeof(Argb);
-    for (const Pixel pixel : image.pixels(y)) {
-      std::memcpy(to, premultiplied(pixel).data(), sizeof(Argb));
-      to += sizeof(Argb);
-    }
+    const std::span<const Pixel> row = image.pixels(y);
+    std::transform(row.begin(), row.end(), inner + ptrdiff_t{y - bounds.top} * bounds.width(),
+                   premultiplied);
   }
   return bitmap;
 }
