@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flaexport/errors.h"
+#include "flaexport/psd/channel_rows.h"
 
 namespace kestrow {
 namespace {
@@ -27,11 +28,22 @@ Rect readBounds(PsdStream& stream) {
   bounds.left = stream.readI32();
   bounds.bottom = stream.readI32();
   bounds.right = stream.readI32();
-  if (bounds.area() == 0) return {};
-  const Rect limits{-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
-  require(bounds.left < bounds.right && bounds.top < bounds.bottom && limits.contains(bounds),
-          ErrorCode::kBadFile);
   return bounds;
+}
+
+// Some programs mark a layer or mask without pixels by bounds that are inside out or far away.
+Rect checkedBounds(const Rect& bounds, const PsdLayer& layer, bool ofMask) {
+  const Rect limits{-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
+  if (bounds.left < bounds.right && bounds.top < bounds.bottom && limits.contains(bounds)) {
+    return bounds;
+  }
+  const bool hasPixels =
+      std::any_of(layer.channels.begin(), layer.channels.end(), [&](StoredChannel channel) {
+        return (channel.id == ChannelId::kUserMask) == ofMask &&
+               channel.length > sizeof(Compression);
+      });
+  require(bounds.area() == 0 || !hasPixels, ErrorCode::kBadFile);
+  return {};
 }
 
 void readChannelList(PsdStream& stream, PsdLayer& layer) {
@@ -63,6 +75,7 @@ void readMaskData(PsdStream& stream, PsdLayer& layer) {
     mask.defaultColor = stream.readU8();
     mask.bounds = readBounds(stream);
   }
+  mask.bounds = checkedBounds(mask.bounds, layer, /*ofMask=*/true);
   if (layer.bounds.area() == 0) layer.kind = LayerKind::kEmpty;
 }
 
@@ -126,6 +139,7 @@ PsdLayer readLayerRecord(PsdStream& stream, const PsdDocument& document,
   if (index < document.groupIds.size()) layer.groupId = document.groupIds[index];
   layer.bounds = readBounds(stream);
   readChannelList(stream, layer);
+  layer.bounds = checkedBounds(layer.bounds, layer, /*ofMask=*/false);
   readBlending(stream, layer);
 
   const PsdStream::Section extraData(stream, stream.readU32());

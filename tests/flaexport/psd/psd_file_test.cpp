@@ -212,6 +212,7 @@ TEST(LayerPixels, SaysWhyALayerCannotBeLoaded) {
   const Rect vast{0, 0, kMaxCoordinate, kMaxCoordinate};
   const std::pair<Layer, ErrorCode> cases[] = {
       {paintedLayer("empty", {}, varied), ErrorCode::kEmptyLayer},
+      {Layer{"inside out", {0, 0, -1, -1}, {{0, u16(1)}}}, ErrorCode::kEmptyLayer},
       {plain().withoutChannel(-1), ErrorCode::kNoTransparency},
       {plain().withoutChannel(1), ErrorCode::kMissingColorChannel},
       {Layer{"real mask", kSquare, {{-3, u16(0)}}}, ErrorCode::kBadChannelId},
