@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <optional>
 #include <utility>
 
 #include "lisp/compiler/decoder.h"
@@ -65,24 +64,20 @@ void reportExhaustedMemory() { lhHostReportFatal("insufficient memory"); }
 
 // Runs to the end, taking up again whenever control has left native code by an exception.
 void runToCompletion(const lhErrorTarget& run) {
-  std::optional<lhUnwinding> unwinding;
-  std::optional<lhContinuationJump> jump;
+  std::function<void()> takeUp;
   for (;;) {
     try {
-      if (const auto taken = std::exchange(unwinding, {})) lhUnwindTo(taken->target, taken->values);
-      if (const auto taken = std::exchange(jump, {})) {
-        lhRestoreContinuation(taken->continuation, taken->value);
-      }
+      if (takeUp) std::exchange(takeUp, {})();
       return runUntilHalted();
-    } catch (const lhUnwinding& caught) {
-      if (caught.target && lhTopFrame().is(lhReturnFrameKind)) throw;
-      unwinding = caught;
-    } catch (const lhContinuationJump& caught) {
-      if (caught.run != &run) throw;
-      jump = caught;
+    } catch (const lhUnwinding& unwinding) {
+      if (unwinding.target && lhTopFrame().is(lhReturnFrameKind)) throw;
+      takeUp = [unwinding] { lhUnwindTo(unwinding.target, unwinding.values); };
+    } catch (const lhContinuationJump& jump) {
+      if (jump.run != &run) throw;
+      takeUp = [jump] { lhRestoreContinuation(jump.continuation, jump.value); };
     } catch (const std::bad_alloc&) {
       reportExhaustedMemory();
-      unwinding.emplace();
+      takeUp = [] { lhUnwindTo(nullptr, {}); };
     }
   }
 }
