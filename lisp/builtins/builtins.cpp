@@ -13,6 +13,7 @@ constexpr const lhPrimitiveTable* kFamilies[] = {
     &lhControlPrimitives,
     &lhDebuggingPrimitives,
     &lhForeignPrimitives,
+    &lhImagePrimitives,
     &lhInputPrimitives,
     &lhInspectionPrimitives,
     &lhListPrimitives,

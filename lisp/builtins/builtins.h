@@ -18,6 +18,7 @@ extern const lhPrimitiveTable lhCompiledTextPrimitives;
 extern const lhPrimitiveTable lhControlPrimitives;
 extern const lhPrimitiveTable lhDebuggingPrimitives;
 extern const lhPrimitiveTable lhForeignPrimitives;
+extern const lhPrimitiveTable lhImagePrimitives;
 extern const lhPrimitiveTable lhInputPrimitives;
 extern const lhPrimitiveTable lhInspectionPrimitives;
 extern const lhPrimitiveTable lhListPrimitives;

@@ -3,14 +3,12 @@
 #include <functional>
 
 #include "lisp/builtins/builtins.h"
-#include "lisp/builtins/letter_case.h"
+#include "lisp/syntax/ascii.h"
 
 namespace {
 
 bool isLetter(int32_t code) { return isUpperCase(code) || isLowerCase(code); }
-bool isDigit(int32_t code) { return code >= '0' && code <= '9'; }
 bool isLetterOrDigit(int32_t code) { return isLetter(code) || isDigit(code); }
-bool isWhiteSpace(int32_t code) { return code == ' ' || (code >= '\t' && code <= '\r'); }
 
 template <bool (*IsInClass)(int32_t)>
 lhRef classTest() {
@@ -49,27 +47,27 @@ lhRef compare() {
 constexpr lhPrimitive kPrimitives[] = {
     {"CHAR->INTEGER", charToInteger},
     {"INTEGER->CHAR", integerToChar},
-    {"CHAR-UPCASE", convertCase<toUpperCase>},
-    {"CHAR-DOWNCASE", convertCase<toLowerCase>},
+    {"CHAR-UPCASE", convertCase<upperCase>},
+    {"CHAR-DOWNCASE", convertCase<lowerCase>},
     {"DIGIT->CHAR", digitToChar},
     {"CHAR-UPPER-CASE?", classTest<isUpperCase>},
     {"CHAR-LOWER-CASE?", classTest<isLowerCase>},
     {"CHAR-ALPHABETIC?", classTest<isLetter>},
     {"CHAR-NUMERIC?", classTest<isDigit>},
     {"CHAR-ALPHANUMERIC?", classTest<isLetterOrDigit>},
-    {"CHAR-WHITESPACE?", classTest<isWhiteSpace>},
-    {"CHAR<?", compare<std::less<>, keepCase>},
-    {"CHAR<=?", compare<std::less_equal<>, keepCase>},
-    {"CHAR=?", compare<std::equal_to<>, keepCase>},
-    {"CHAR/=?", compare<std::not_equal_to<>, keepCase>},
-    {"CHAR>=?", compare<std::greater_equal<>, keepCase>},
-    {"CHAR>?", compare<std::greater<>, keepCase>},
-    {"CHAR-CI<?", compare<std::less<>, toLowerCase>},
-    {"CHAR-CI<=?", compare<std::less_equal<>, toLowerCase>},
-    {"CHAR-CI=?", compare<std::equal_to<>, toLowerCase>},
-    {"CHAR-CI/=?", compare<std::not_equal_to<>, toLowerCase>},
-    {"CHAR-CI>=?", compare<std::greater_equal<>, toLowerCase>},
-    {"CHAR-CI>?", compare<std::greater<>, toLowerCase>},
+    {"CHAR-WHITESPACE?", classTest<isBlank>},
+    {"CHAR<?", compare<std::less<>, sameCase>},
+    {"CHAR<=?", compare<std::less_equal<>, sameCase>},
+    {"CHAR=?", compare<std::equal_to<>, sameCase>},
+    {"CHAR/=?", compare<std::not_equal_to<>, sameCase>},
+    {"CHAR>=?", compare<std::greater_equal<>, sameCase>},
+    {"CHAR>?", compare<std::greater<>, sameCase>},
+    {"CHAR-CI<?", compare<std::less<>, lowerCase>},
+    {"CHAR-CI<=?", compare<std::less_equal<>, lowerCase>},
+    {"CHAR-CI=?", compare<std::equal_to<>, lowerCase>},
+    {"CHAR-CI/=?", compare<std::not_equal_to<>, lowerCase>},
+    {"CHAR-CI>=?", compare<std::greater_equal<>, lowerCase>},
+    {"CHAR-CI>?", compare<std::greater<>, lowerCase>},
 };
 
 }  // namespace

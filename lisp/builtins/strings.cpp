@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "lisp/builtins/builtins.h"
-#include "lisp/builtins/letter_case.h"
 #include "lisp/memory/symbols.h"
+#include "lisp/syntax/ascii.h"
 #include "lisp/syntax/numbers.h"
 
 namespace {
@@ -241,27 +241,27 @@ constexpr lhPrimitive kPrimitives[] = {
     {"SUBSTRING", substring},
     {"STRING->LIST", stringToList},
     {"LIST->STRING", listToString},
-    {"STRING-UPCASE", convertCase<toUpperCase, lhNewStringCopy>},
-    {"STRING-DOWNCASE", convertCase<toLowerCase, lhNewStringCopy>},
-    {"STRING-UPCASE!", convertCase<toUpperCase, inPlace>},
-    {"STRING-DOWNCASE!", convertCase<toLowerCase, inPlace>},
+    {"STRING-UPCASE", convertCase<upperCase, lhNewStringCopy>},
+    {"STRING-DOWNCASE", convertCase<lowerCase, lhNewStringCopy>},
+    {"STRING-UPCASE!", convertCase<upperCase, inPlace>},
+    {"STRING-DOWNCASE!", convertCase<lowerCase, inPlace>},
     {"STRING-TRIM", trim<Ends::kBoth>},
     {"STRING-LEFT-TRIM", trim<Ends::kLeft>},
     {"STRING-RIGHT-TRIM", trim<Ends::kRight>},
-    {"STRING<?", compare<std::less<>, keepCase>},
-    {"STRING<=?", compare<std::less_equal<>, keepCase>},
-    {"STRING=?", compare<std::equal_to<>, keepCase>},
-    {"STRING/=?", compare<std::not_equal_to<>, keepCase>},
-    {"STRING>=?", compare<std::greater_equal<>, keepCase>},
-    {"STRING>?", compare<std::greater<>, keepCase>},
-    {"STRING-CI<?", compare<std::less<>, toLowerCase>},
-    {"STRING-CI<=?", compare<std::less_equal<>, toLowerCase>},
-    {"STRING-CI=?", compare<std::equal_to<>, toLowerCase>},
-    {"STRING-CI/=?", compare<std::not_equal_to<>, toLowerCase>},
-    {"STRING-CI>=?", compare<std::greater_equal<>, toLowerCase>},
-    {"STRING-CI>?", compare<std::greater<>, toLowerCase>},
-    {"STRING-SEARCH", search<keepCase>},
-    {"STRING-SEARCH-CI", search<toLowerCase>},
+    {"STRING<?", compare<std::less<>, sameCase>},
+    {"STRING<=?", compare<std::less_equal<>, sameCase>},
+    {"STRING=?", compare<std::equal_to<>, sameCase>},
+    {"STRING/=?", compare<std::not_equal_to<>, sameCase>},
+    {"STRING>=?", compare<std::greater_equal<>, sameCase>},
+    {"STRING>?", compare<std::greater<>, sameCase>},
+    {"STRING-CI<?", compare<std::less<>, lowerCase>},
+    {"STRING-CI<=?", compare<std::less_equal<>, lowerCase>},
+    {"STRING-CI=?", compare<std::equal_to<>, lowerCase>},
+    {"STRING-CI/=?", compare<std::not_equal_to<>, lowerCase>},
+    {"STRING-CI>=?", compare<std::greater_equal<>, lowerCase>},
+    {"STRING-CI>?", compare<std::greater<>, lowerCase>},
+    {"STRING-SEARCH", search<sameCase>},
+    {"STRING-SEARCH-CI", search<lowerCase>},
     {"NUMBER->STRING", numberToString},
     {"STRING->NUMBER", stringToNumber},
 };

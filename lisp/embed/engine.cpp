@@ -8,6 +8,7 @@
 #include "lisp/machine/registers.h"
 #include "lisp/memory/heap.h"
 #include "lisp/memory/stacks.h"
+#include "lisp/persist/image.h"
 
 namespace {
 
@@ -52,10 +53,13 @@ std::vector<std::string> takeOptions(const std::vector<std::string>& arguments) 
 }  // namespace
 
 bool lhStartEngine(const lhHostHooks* hooks, const std::vector<std::string>& arguments,
-                   const char* /*imagePath*/) {
+                   const char* imagePath) {
   lhInstallHostHooks(hooks);
   lhArgv = takeOptions(arguments);
-  return lhWithErrorTarget([] { lhBuildFreshWorkspace(kDefaultStackWords); });
+  lhReleaseMemory();
+  bool restored = false;
+  if (imagePath) lhWithErrorTarget([&] { restored = lhReadWorkspace(imagePath); });
+  return restored || lhWithErrorTarget([] { lhBuildFreshWorkspace(kDefaultStackWords); });
 }
 
 const char* lhBanner() { return "Loomhall Lisp"; }

@@ -110,6 +110,7 @@ lhRef lhFindSymbol(std::string_view name, lhRef package, lhSymbolStatus* status)
     return found(symbol, lhSymbolStatus::kInternal);
   }
   for (const lhRef used : ListElements(packageUses(package))) {
+    if (!isPackage(used)) continue;  // PACKAGE-USE-LIST hands out the list itself
     if (const lhRef symbol = findIn(packageExternals(used), name)) {
       return found(symbol, lhSymbolStatus::kInherited);
     }
@@ -177,7 +178,7 @@ bool lhSymbolPresent(lhRef symbol, lhRef package) {
 bool lhSymbolAccessible(lhRef symbol, lhRef package) {
   if (lhSymbolPresent(symbol, package)) return true;
   for (const lhRef used : ListElements(packageUses(package))) {
-    if (holds(packageExternals(used), symbol)) return true;
+    if (isPackage(used) && holds(packageExternals(used), symbol)) return true;
   }
   return false;
 }

@@ -6,9 +6,13 @@
 
 constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 constexpr bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool isUpperCase(int c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool isLowerCase(int c) { return c >= 'a' && c <= 'z'; }
 
-constexpr int upperCase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-constexpr int lowerCase(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+using CaseConversion = int (*)(int c);
+constexpr int upperCase(int c) { return isLowerCase(c) ? c - 'a' + 'A' : c; }
+constexpr int lowerCase(int c) { return isUpperCase(c) ? c - 'A' + 'a' : c; }
+constexpr int sameCase(int c) { return c; }
 
 // The value of a digit of that radix, a letter in either case.
 constexpr std::optional<int> digitValue(int c, int radix) {
