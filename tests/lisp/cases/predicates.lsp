@@ -1,0 +1,40 @@
+; Each predicate against a value of each kind.
+(define samples
+  (list (cons 'nil '()) (cons 'true #t) (cons 'pair '(1 . 2)) (cons 'small 1)
+        (cons 'boxed 2000000000) (cons 'flonum 1.0) (cons 'char #\a) (cons 'string "")
+        (cons 'vector (vector)) (cons 'table (make-table)) (cons 'subr car) (cons 'xsubr apply)
+        (cons 'closure (lambda () 1)) (cons 'escape (call/cc identity)) (cons 'promise (delay 1))
+        (cons 'object object) (cons 'frame (let ((x 1)) (the-environment)))))
+(define (kinds test)
+  (apply append (mapcar (lambda (s) (if (test (cdr s)) (list (car s)) '())) samples)))
+(mapcar kinds (list null? not list? pair? symbol? boolean?))
+  => ((nil) (nil) (nil pair) (pair) (true) (nil true))
+(kinds (lambda (x) (not (atom? x))))               => (pair)
+(mapcar kinds (list number? real? complex?))
+  => ((small boxed flonum) (small boxed flonum) (small boxed flonum))
+(mapcar kinds (list integer? rational?))           => ((small boxed) (small boxed))
+(mapcar kinds (list char? string? vector? table? object? environment?))
+  => ((char) (string) (vector) (table) (object) (frame))
+(kinds procedure?)                                 => (subr xsubr closure escape)
+(default-object? '(**default**))                   => ()
+(list (end? '()) (end? '(1)))                      => (#t ())
+(end? 5)                                           !! incorrect type - 5
+
+; EQ?, EQV? and EQUAL?
+(define (same a b) (mapcar (lambda (test) (test a b)) (list eq? eqv? equal?)))
+(same 2 2)                                         => (#t #t #t)
+(same 2 2.0)                                       => (() #t #t)
+(same (* 2 1000000000) (* 1000000000 2))           => (() #t #t)
+(same "ab" (string #\a #\b))                       => (() #t #t)
+(same #\a (integer->char 97))                      => (() #t #t)
+(same #\a 97)                                      => (() () ())
+(same (log -1) 1)                                  => (() () ())
+(same (list 1 (vector 2 "s")) '(1.0 #(2 "s")))     => (() () #t)
+(same '(1 #(2)) '(1 #(2 3)))                       => (() () ())
+(same '((1) 2) '((1) . 2))                         => (() () ())
+(same '(1) '#(1))                                  => (() () ())
+(same (make-symbol "A") (make-symbol "A"))         => (() () ())
+
+; Circular data has an answer too.
+(define (ring &rest elements) (append! elements elements))
+(list (equal? (ring 1 2) (ring 1 2 1 2)) (equal? (ring 1 2) (ring 1 2 1))) => (#t ())
