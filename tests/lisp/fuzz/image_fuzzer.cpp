@@ -11,6 +11,7 @@
 #include "lisp/embed/engine.h"
 #include "lisp/embed/entries.h"
 #include "lisp/machine/execute.h"
+#include "lisp/machine/unwinding.h"
 #include "lisp/memory/heap.h"
 #include "lisp/persist/image.h"
 #include "lisp/persist/image_format.h"
@@ -18,9 +19,7 @@
 namespace {
 
 constexpr int32_t kHeapLimit = 8 << 20;
-constexpr int kBreakKey = 'C' - '@';
-constexpr int kPollsPerText = 3;
-constexpr int kCharactersPerText = 4096;
+constexpr int kPollsPerText = 2000;
 
 constexpr const char* kContents = R"(
   (begin
@@ -30,7 +29,7 @@ constexpr const char* kContents = R"(
     (define origin (point 'new))
     (define moved (origin 'move #\a))
     (define promise (delay (vector table (catch 'tag (unwind-protect (throw 'tag 1) 2)))))
-    (define stream (make-string-input-stream "(some text)"))
+    (define stream (make-string-input-stream "some text"))
     (define pointer (allocate-cmemory 'tag 0))
     (define keyed (lambda (a &optional (b a) &key c) (let ((d b)) (list a b c d))))
     (put 'tag 'colour 'red)
@@ -41,24 +40,20 @@ constexpr const char* kUses[] = {
     "(list ((origin 'move 1)) (moved) (environment-bindings moved))",
     "(begin (origin 'show) (point 'show) (decompile keyed))",
     "(list (force promise) (read stream) (keyed 1 2 :c 3))",
-    "(write (list pointer (symbol-plist 'tag) (list-all-packages) 'other::name))",
+    "(write (list pointer (symbol-plist 'tag) (list-all-packages) 'other::car))",
     "(gc)",
 };
 
-// Damaged code may loop, and damaged data may be circular: both are broken off.
+// Damaged code may loop, and damaged data may be circular. Running and printing both look for break
+// keys, and are broken off there.
 int polls = 0;
-int characters = 0;
-const lhHostHooks kHooks = {
-    .writeConsoleChar =
-        [](int) {
-  if (++characters > kCharactersPerText) throw std::bad_alloc();
-        },
-    .pollConsoleKey = [] {
-  return ++polls > kPollsPerText ? kBreakKey : 0; },
-};
+const lhHostHooks kHooks = {.pollConsoleKey = [] {
+  if (++polls > kPollsPerText) lhJumpToErrorTarget();
+  return 0;
+}};
 
 bool evaluate(std::string_view text) {
-  polls = characters = 0;
+  polls = 0;
   return lhEvalText({}, text) >= 0;
 }
 
@@ -74,7 +69,7 @@ std::string soundImage() {
 
 void restoreAndUse(std::string_view image) {
   lhReleaseMemory();
-  characters = 0;
+  polls = 0;
   if (!lhWithErrorTarget([&] { lhPrepareRestore(image)(); })) return;
   lhWithErrorTarget(lhWorkspaceImage);
   for (const char* text : kUses) evaluate(text);
