@@ -16,7 +16,7 @@
 (equal? (again awkward) awkward)     => #t
 (define (codes n) (if (< n 0) '() (cons (integer->char n) (codes (- n 1)))))
 (let ((text (list->string (codes 255)))) (equal? (again text) text)) => #t
-(equal? (again (codes 127)) (codes 127))             => #t
+(equal? (again (codes 255)) (codes 255))             => #t
 (default-object? (again ((lambda (#!optional x) x)))) => #t
 (define restored '())
 (begin (print-depth 1) (print-breadth 1) (set! *fixnum-format* "%lx")

@@ -8,6 +8,7 @@
 #include "lisp/embed/entries.h"
 #include "lisp/machine/execute.h"
 #include "lisp/machine/unwinding.h"
+#include "lisp/memory/heap.h"
 #include "lisp/memory/packages.h"
 #include "lisp/ports/port.h"
 #include "lisp/syntax/printer.h"
