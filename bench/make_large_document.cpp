@@ -1,10 +1,10 @@
 // Writes the document that export.py times:  make_large_document FILE.psd LAYERS [BLUR]
-#include <bit>
 #include <cmath>
 #include <iostream>
 
 #include "platform/os/files.h"
 #include "samples/builder/document.h"
+#include "samples/builder/effect_descriptors.h"
 
 namespace {
 
@@ -29,15 +29,9 @@ Pixel texturedEllipse(int32_t x, int32_t y) {
 }
 
 std::string dropShadowBlock(double blur) {
-  const auto key = [](const std::string& code) { return u32(0) + code; };
-  const auto number = [&](const std::string& code, const std::string& unit, double value) {
-    const auto bits = std::bit_cast<int64_t>(value);
-    return key(code) + "UntF" + unit + u32(bits >> 32) + u32(bits);
-  };
-  return u32(0) + u32(16) + unicode("") + key("null") + u32(3) + number("Scl ", "#Prc", 100) +
-         sized("masterFXSwitch") + "bool" + u8(1) + key("DrSh") + "Objc" + unicode("") +
-         key("DrSh") + u32(5) + key("enab") + "bool" + u8(1) + number("Opct", "#Prc", 75) +
-         number("lagl", "#Ang", 120) + number("Dstn", "#Pxl", 10) + number("blur", "#Pxl", blur);
+  const Items shadow = {
+      {"Opct", percent(75)}, {"lagl", degrees(120)}, {"Dstn", pixels(10)}, {"blur", pixels(blur)}};
+  return effectsBlock({{"DrSh", shadow}});
 }
 
 std::string largeDocument(int layerCount, int blur) {

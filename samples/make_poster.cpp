@@ -3,6 +3,7 @@
 
 #include "flaexport/psd/psd_file.h"
 #include "platform/os/files.h"
+#include "samples/builder/effect_descriptors.h"
 #include "samples/builder/shapes.h"
 
 namespace {
@@ -13,6 +14,25 @@ constexpr Rect kCanvas{0, 0, 480, 640};
 constexpr Rect kPicture{24, 24, 456, 500};
 constexpr Pixel kPaper = rgb(0xF7EBD3);
 constexpr Pixel kInk = rgb(0x261C4A);
+
+Items glow(Pixel light, int opacity, int blur) {
+  return {{"Clr ", color(light)}, {"Opct", percent(opacity)}, {"blur", pixels(blur)}};
+}
+
+// Lit from above.
+Items shadow(Pixel shade, int opacity, int blur, int distance) {
+  Items items = glow(shade, opacity, blur);
+  items.insert(items.end(),
+               {{"uglg", boolean(false)}, {"lagl", degrees(90)}, {"Dstn", pixels(distance)}});
+  return items;
+}
+
+Items outline(Pixel paint, int size) {
+  return {{"Styl", enumerated("FStl", "OutF")},
+          {"PntT", enumerated("FrFl", "SClr")},
+          {"Sz  ", pixels(size)},
+          {"Clr ", color(paint)}};
+}
 
 Layer sky() {
   return paintedLayer(
@@ -82,7 +102,9 @@ Layer title() {
     }
     corner.x += kAdvance;
   }
-  return paintedLayer("Title", {30, 532, 452, 602}, filled(united(strokes), solid(kInk)));
+  return paintedLayer(
+      "Title", {30, 532, 452, 602},
+      filled(united(strokes), verticalBlend(534, 600, {rgb(0xFFC56E), rgb(0xE2506A)})));
 }
 
 Layer guide() {
@@ -114,7 +136,7 @@ std::string poster() {
       paintedLayer("Background", kCanvas, solid(kPaper)).withoutChannel(-1),
       sky(),
       stars(),
-      sun(),
+      sun().withBlock("lfx2", effectsBlock({{"OrGl", glow(rgb(0xFFE0A0), 90, 30)}})),
       setEnd(),
       ridge("Far ridge",
             {{0, 372},
@@ -141,8 +163,9 @@ std::string poster() {
             {{0, 452}, {78, 428}, {190, 470}, {262, 452}, {330, 468}, {420, 432}, {480, 446}}, kInk,
             rgb(0x3C2458)),
       layerSet("Mountains"),
-      falcon(),
-      title(),
+      falcon().withBlock("lfx2", effectsBlock({{"DrSh", shadow(rgb(0x8E2C50), 45, 6, 8)}})),
+      title().withBlock(
+          "lfx2", effectsBlock({{"FrFX", outline(kInk, 3)}, {"DrSh", shadow(kInk, 40, 5, 5)}})),
       guide()};
   const kestrow::LayerImage merged = mergedImage(document);
   document.merged = [&](int32_t x, int32_t y) { return merged.at(x, y); };

@@ -52,7 +52,7 @@ TEST(Conversion, ASolidBottomLayerBecomesTheBackgroundInItsOwnColour) {
 
 TEST(Conversion, TheFirstEffectBlockToSpeakForALayerCounts) {
   const Layer legacy = square("a").withBlock("lrFX", legacyShadowBlock());
-  const std::string fill = bareEffectBlock("SoFi");
+  const std::string fill = effectsBlock({{"SoFi", {}}});
   const Conversion conversion =
       converted({legacy, legacy.withBlock("lfx2", fill),
                  square("a").withBlock("lfx2", fill).withBlock("lrFX", legacyShadowBlock())});
@@ -66,7 +66,7 @@ TEST(Conversion, NamesWhatTheUserWouldMiss) {
   const Conversion conversion =
       converted({square("fine"), square("opaque").withoutChannel(-1), Layer{"empty"}, setEnd(),
                  square("no blue").withoutChannel(2), layerSet("set"),
-                 square("no style").withBlock("lfx2", bareEffectBlock("ebbl"))});
+                 square("no style").withBlock("lfx2", effectsBlock({{"ebbl", {}}}))});
   EXPECT_THAT(namesIn(conversion), ElementsAre("fine", "no style"));
   EXPECT_EQ(conversion.describeLosses(),
             "These layers could not be exported:\n    opaque\n    no blue\n\n"

@@ -32,11 +32,25 @@ std::string messagesOf(const std::function<void()>& action) {
 // It takes memory in every way there is.
 std::string richDocument() {
   const Layer masked = square("masked").withMask({0, 0, 2, 2}, 0, [](int, int) { return 200; });
-  return Document{4,
-                  4,
-                  {masked.withBlock("lrFX", legacyShadowBlock()),
-                   square("filled").withBlock("lfx2", bareEffectBlock("SoFi"))}}
-      .bytes();
+  const Items blurred = {{"blur", pixels(2)}};
+  const std::string effects =
+      effectsBlock({{"SoFi", {}},
+                    {"patternFill",
+                     {{"Ptrn", object("Ptrn", {{"Nm  ", text("Dots")}, {"Idnt", text("dots")}})}}},
+                    {"FrFX", {{"Styl", enumerated("FStl", "CtrF")}, {"Sz  ", pixels(2)}}},
+                    {"GrFl", {}},
+                    {"ChFX", blurred},
+                    {"IrGl", blurred},
+                    {"IrSh", blurred},
+                    {"ebbl", {{"bvlS", enumerated("BESl", "Embs")}}},
+                    {"OrGl", blurred},
+                    {"DrSh", blurred}});
+  Document document{
+      4,
+      4,
+      {masked.withBlock("lrFX", legacyShadowBlock()), square("styled").withBlock("lfx2", effects)}};
+  document.patterns = pattern("dots", 2, 2, solid(rgb(0xFF0000)));
+  return document.bytes();
 }
 
 struct Entry : testing::Test {
@@ -162,7 +176,7 @@ TEST_F(Entry, SurvivesTheFailureOfEachAllocation) {
       ASSERT_THAT(messages, StartsWith(n == 1 ? "" : "Oops!: ")) << n;
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path("art")), {}), 2);
     }
-    EXPECT_GT(n, 40);
+    EXPECT_GT(n, 70);
     // The export succeeded because it never came to the nth, not by overlooking it.
     EXPECT_TRUE(host.ledger.allocationToFail.expires());
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "samples/builder/document.h"
+#include "samples/builder/effect_descriptors.h"
 
 namespace kestrow {
 
@@ -14,15 +15,6 @@ inline std::string legacyShadowBlock() {
   const std::string shadow = u32(0) + u32(2 << 16) + u32(0) + u32(90 << 16) + u32(0) + zeros(10) +
                              "8BIMmul " + u8(1) + u8(0) + u8(255);
   return u32(1) + "8BIMdsdw" + sized(shadow);
-}
-
-// An 'lfx2' block whose one effect is switched on and has no other parameter.
-inline std::string bareEffectBlock(const std::string& effect) {
-  using namespace builder;
-  const auto key = [](const std::string& code) { return u32(0) + code; };
-  return u32(0) + u32(16) + unicode("") + key("null") + u32(3) + key("Scl ") + "UntF#Prc" +
-         zeros(8) + sized("masterFXSwitch") + "bool" + u8(1) + key(effect) + "Objc" + unicode("") +
-         key(effect) + u32(1) + key("enab") + "bool" + u8(1);
 }
 
 }  // namespace kestrow
