@@ -6,9 +6,9 @@
 (define data (list -7 2000000000 0.1 #\a "four" (make-string 2) (vector 'x :key) (gensym "KEPT")))
 (define ring (list 1 2))
 (begin (set-cdr! (cdr ring) ring) 'tied)
-(define count (let ((n 0)) (lambda () (set! n (+ n 1)) n)))
-(count)                                            => 1
-(define promise (delay (count)))
+(define tally (let ((n 0)) (lambda () (set! n (+ n 1)) n)))
+(tally)                                            => 1
+(define promise (delay (tally)))
 (define keys (mapcar list '(1 2 3 4 5 6 7 8 9)))
 (define table (make-table 7))
 (mapc (lambda (key) (table-set! table key (car key))) keys)
@@ -29,14 +29,14 @@
 
 ; Nothing after RESTORE runs, however deep the call.
 (define later 1)
-(count)                                            => 2
+(tally)                                            => 2
 (catch 'error (map-over-table-entries table (lambda (k v) (restore path) (display "not reached"))))
   >> [ returning to the top level ]\n
 (bound? 'later)                                    => ()
 
 data      => (-7 2000000000 0.1 #\a "four" "\000\000" #(x :key) #:kept<*>)
 (eq? ring (cddr ring))                             => #t
-(list (count) (force promise))                     => (3 2)
+(list (tally) (force promise))                     => (3 2)
 (mapcar (lambda (key) (table-ref table key)) keys) => (1 2 3 4 5 6 7 8 9)
 (table-ref table "text")                           => found
 (origin 'get-variable 'x)                          => 5
@@ -56,4 +56,4 @@ data      => (-7 2000000000 0.1 #\a "four" "\000\000" #(x :key) #:kept<*>)
 ; A restored workspace can be saved in its turn.
 (save path)                                        => #t
 (restore path)                                     >> [ returning to the top level ]\n
-(count)                                            => 4
+(tally)                                            => 4
