@@ -17,14 +17,14 @@ RUNS = 5
 
 
 def run(command):
-    """The processor time that the command took, and the first word that it printed."""
+    """The processor time that the command took, and what it printed."""
     with subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE) as child:
         output = child.stdout.read()
         _, status, usage = os.wait4(child.pid, 0)
         child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         sys.exit(f"{command[0]} failed with status {child.returncode}")
-    return usage.ru_utime + usage.ru_stime, output.split()[:1]
+    return usage.ru_utime + usage.ru_stime, output
 
 
 def best_times(commands):
@@ -40,7 +40,7 @@ def main():
         (lua, expected), *ours = best_times([["lua5.4", source.with_suffix(".lua")],
                                              [loomlisp, *LARGE_SEGMENTS, source],
                                              [loomlisp, source]])
-        if any(answer != expected for _, answer in ours):
+        if any(expected not in output for _, output in ours):
             sys.exit(f"{source.name} does not print what its Lua twin does")
         large, default = (seconds / lua for seconds, _ in ours)
         ratios.append((large, default))

@@ -12,6 +12,7 @@
 #include "lisp/memory/makers.h"
 #include "lisp/memory/packages.h"
 #include "platform/os/files.h"
+#include "shell/boot/library.h"
 #include "tests/lisp/support/case_file.h"
 
 namespace {
@@ -73,6 +74,9 @@ LispSession::LispSession(Collection collection, const std::function<void()>& pre
   consoleInput.clear();
   consoleOutput.clear();
   EXPECT_TRUE(lhStartEngine(&kHooks, {"session"}));
+  EXPECT_TRUE(shell::loadLibraryTexts());
+  // The library's handler is a break loop, which would add its prompts to every report.
+  EXPECT_EQ(lhEvalText({}, "(set! *error-handler* nil)"), 1);
   EXPECT_EQ(takeOutput(), "");
   const lhRef scratchName = lhInternAndExport("*SCRATCH*", lhSystemPackage);
   symbolValue(scratchName) = toLisp(scratch_.path() + "/");

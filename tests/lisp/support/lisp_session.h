@@ -23,7 +23,7 @@
 
 enum class Collection { kWhenNeeded, kAtEveryAllocation };
 
-// A fresh workspace with the library loaded, and a console that is captured.
+// A fresh workspace with the library loaded, no error handler, and a console that is captured.
 class LispSession {
  public:
   struct Outcome {
