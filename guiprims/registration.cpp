@@ -1,0 +1,20 @@
+#include "guiprims/registration.h"
+
+#include "guiprims/families.h"
+
+namespace gui {
+namespace {
+
+void defineFamilies(std::initializer_list<lhPrimitiveTable> families) {
+  for (const lhPrimitiveTable family : families) lhDefinePrimitives(family);
+}
+
+}  // namespace
+
+void registerWxPrimitives() {
+  defineFamilies({});
+  lhCollectGarbage();
+  defineFamilies({});
+}
+
+}  // namespace gui

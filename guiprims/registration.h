@@ -1,0 +1,9 @@
+// Giving the toolkit and system primitives their names.
+#pragma once
+
+namespace gui {
+
+// Defines the WX- primitives and ENUM-FILES in the current package.
+void registerWxPrimitives();
+
+}  // namespace gui

@@ -1,0 +1,81 @@
+#include "guiprims/toolkit/modal.h"
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "lisp/memory/makers.h"
+
+namespace gui {
+namespace {
+
+constexpr int kRetryMilliseconds = 10;
+
+class ModalRun;
+std::vector<ModalRun*> runs;  // the innermost last
+
+class ModalRun final : wxTimer {
+ public:
+  explicit ModalRun(wxDialog& dialog) : dialog_(dialog) { runs.push_back(this); }
+  ~ModalRun() override { runs.pop_back(); }
+
+  const wxDialog& dialog() const { return dialog_; }
+
+  lhRef run() {
+    const int code = dialog_.ShowModal();
+    return result_ ? lhRef(*result_) : lhNewFixnum(code);
+  }
+
+  void end(lhRef result) {
+    if (result_) return;
+    result_ = result;
+    Notify();
+  }
+
+ private:
+  // The toolkit can only leave a loop that has begun and has no other inside it.
+  void Notify() override {
+    if (dialog_.IsModal() && runs.back() == this) {
+      dialog_.EndModal(wxID_OK);
+    } else {
+      StartOnce(kRetryMilliseconds);
+    }
+  }
+
+  wxDialog& dialog_;
+  std::optional<Root> result_;
+};
+
+ModalRun* findRun(const wxDialog& dialog) {
+  const auto found = std::find_if(runs.begin(), runs.end(),
+                                  [&](const ModalRun* run) { return &run->dialog() == &dialog; });
+  return found == runs.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+lhRef showModal(wxDialog& dialog) { return ModalRun(dialog).run(); }
+
+void endModal(wxDialog& dialog, lhRef result) {
+  if (ModalRun* const run = findRun(dialog)) {
+    run->end(result);
+  } else {
+    dialog.Hide();
+  }
+}
+
+bool isInModalRun(const wxDialog& dialog) { return findRun(dialog) != nullptr; }
+
+bool containsModalRun(const wxWindow& window) {
+  for (const ModalRun* const run : runs) {
+    for (const wxWindow* outer = &run->dialog(); outer; outer = outer->GetParent()) {
+      if (outer == &window) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace gui

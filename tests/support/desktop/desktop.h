@@ -1,0 +1,41 @@
+// A screen for tests that open windows, and a user's hands on it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Windows opened by this process, or by one that it starts, appear on this desktop. Where the
+// system allows, it is a private one that ends with the object or with the process. Make it before
+// the toolkit starts. Failures throw.
+//
+// Input is real: it takes the system's road, and so arrives some time after the call.
+class Desktop {
+ public:
+  enum class Button { kLeft, kRight };
+
+  Desktop();
+  ~Desktop();
+
+  // In screen coordinates. Without a window manager, keys go to the window under the pointer.
+  void movePointer(int x, int y);
+  void setButton(Button button, bool down);
+  void click(int x, int y, Button button = Button::kLeft) {
+    movePointer(x, y);
+    setButton(button, true);
+    setButton(button, false);
+  }
+
+  // A key is a small letter, a digit, or one of shift, ctrl, alt, space, Return, Escape, Tab,
+  // BackSpace, Home, End, Left, Right, Up and Down.
+  void setKey(const std::string& key, bool down);
+  void pressKey(const std::string& key) {
+    setKey(key, true);
+    setKey(key, false);
+  }
+  void type(std::string_view text);
+
+ private:
+  struct Server;
+  std::unique_ptr<Server> server_;
+};

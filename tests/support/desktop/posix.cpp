@@ -1,0 +1,96 @@
+// An X server of the test's own, driven through xdotool.
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "tests/support/desktop/desktop.h"
+
+namespace {
+
+// Keeps the toolkit away from the services and settings of whoever runs the tests.
+constexpr std::pair<const char*, const char*> kEnvironment[] = {
+    {"GDK_BACKEND", "x11"},   {"GDK_SCALE", "1"},
+    {"GTK_THEME", "Adwaita"}, {"GTK_IM_MODULE", "gtk-im-context-simple"},
+    {"NO_AT_BRIDGE", "1"},    {"GSETTINGS_BACKEND", "memory"},
+    {"GIO_USE_VFS", "local"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+};
+
+// The program does not outlive this process, and does not hold its output open.
+pid_t start(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start " + command.front());
+  if (child > 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDOUT_FILENO);
+  dup2(nowhere, STDERR_FILENO);
+  execvp(arguments.front(), arguments.data());
+  _exit(EXIT_FAILURE);
+}
+
+bool succeeds(pid_t child) {
+  int status = 0;
+  return TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && status == 0;
+}
+
+void xdotool(std::vector<std::string> command) {
+  command.insert(command.begin(), "xdotool");
+  if (!succeeds(start(command))) throw std::runtime_error("xdotool " + command[1] + " failed");
+}
+
+std::string readLine(int descriptor) {
+  std::string line;
+  for (char c = 0; TEMP_FAILURE_RETRY(read(descriptor, &c, 1)) == 1 && c != '\n';) line += c;
+  return line;
+}
+
+}  // namespace
+
+struct Desktop::Server {
+  pid_t process = 0;
+
+  ~Server() {
+    if (process > 0 && kill(process, SIGTERM) == 0) succeeds(process);
+  }
+};
+
+Desktop::Desktop() : server_(std::make_unique<Server>()) {
+  // The server picks a free display itself and names it when it is ready, so tests cannot race.
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+  server_->process = start({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                            "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
+  close(ends[1]);
+  const std::string display = readLine(ends[0]);
+  close(ends[0]);
+  if (display.empty()) throw std::runtime_error("Xvfb did not start");
+  setenv("DISPLAY", (":" + display).c_str(), true);
+  for (const auto& [name, value] : kEnvironment) setenv(name, value, true);
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::movePointer(int x, int y) {
+  xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+}
+
+void Desktop::setButton(Button button, bool down) {
+  xdotool({down ? "mousedown" : "mouseup", button == Button::kLeft ? "1" : "3"});
+}
+
+void Desktop::setKey(const std::string& key, bool down) {
+  xdotool({down ? "keydown" : "keyup", key});
+}
+
+void Desktop::type(std::string_view text) { xdotool({"type", "--", std::string(text)}); }

@@ -1,0 +1,50 @@
+// The desktop that the program was started on. Tests that use it cannot run side by side.
+
+#include <windows.h>
+
+#include <map>
+
+#include "tests/support/desktop/desktop.h"
+
+namespace {
+
+WORD virtualKey(const std::string& key) {
+  static const std::map<std::string, WORD> kNamed = {
+      {"shift", VK_SHIFT},   {"ctrl", VK_CONTROL},  {"alt", VK_MENU},  {"space", VK_SPACE},
+      {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},   {"BackSpace", VK_BACK},
+      {"Home", VK_HOME},     {"End", VK_END},       {"Left", VK_LEFT}, {"Right", VK_RIGHT},
+      {"Up", VK_UP},         {"Down", VK_DOWN}};
+  return key.size() == 1 ? LOBYTE(VkKeyScanA(key.front())) : kNamed.at(key);
+}
+
+void sendKey(WORD key, bool down) {
+  keybd_event(static_cast<BYTE>(key), 0, down ? 0 : KEYEVENTF_KEYUP, 0);
+}
+
+}  // namespace
+
+struct Desktop::Server {};
+
+Desktop::Desktop() = default;
+Desktop::~Desktop() = default;
+
+void Desktop::movePointer(int x, int y) { SetCursorPos(x, y); }
+
+void Desktop::setButton(Button button, bool down) {
+  const DWORD press = button == Button::kLeft ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+  const DWORD release = button == Button::kLeft ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+  mouse_event(down ? press : release, 0, 0, 0, 0);
+}
+
+void Desktop::setKey(const std::string& key, bool down) { sendKey(virtualKey(key), down); }
+
+void Desktop::type(std::string_view text) {
+  for (const char character : text) {
+    const SHORT scan = VkKeyScanA(character == '\n' ? '\r' : character);
+    const bool shifted = HIBYTE(scan) & 1;
+    if (shifted) sendKey(VK_SHIFT, true);
+    sendKey(LOBYTE(scan), true);
+    sendKey(LOBYTE(scan), false);
+    if (shifted) sendKey(VK_SHIFT, false);
+  }
+}
