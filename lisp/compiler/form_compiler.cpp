@@ -53,9 +53,14 @@ std::string_view operatorName(lhRef source) { return stringView(symbolName(car(s
 
 }  // namespace
 
+void FormCompiler::descend(int32_t levels) {
+  nesting_ += levels;
+  if (nesting_ > kMaxNesting) throw CompileError{"expression is nested too deeply"};
+}
+
 void FormCompiler::form(lhRef source, Continuation then) {
   if (isCons(source)) {
-    if (++nesting_ > kMaxNesting) throw CompileError{"expression is nested too deeply"};
+    descend(1);
     combination(source, then);
     --nesting_;
   } else if (isSymbol(source) && source != lhTrueObject) {

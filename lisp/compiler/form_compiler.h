@@ -27,6 +27,7 @@ class FormCompiler {
   using SpecialForm = void (FormCompiler::*)(lhRef args, Continuation then);
 
   // form_compiler.cpp
+  void descend(int32_t levels);
   void form(lhRef source, Continuation then = Continuation::kNext);
   void combination(lhRef source, Continuation then);
   bool openCode(lhRef source, Continuation then);

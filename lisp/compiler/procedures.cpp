@@ -9,6 +9,9 @@ namespace {
 
 using enum lhOpcode;
 
+// A procedure takes about as much native stack as this many other forms.
+constexpr int32_t kProcedureNesting = 2;
+
 int32_t countVariables(const std::vector<Parameter>& section) {
   int32_t count = 0;
   for (const Parameter& parameter : section) count += parameter.suppliedVariable ? 2 : 1;
@@ -28,6 +31,7 @@ int32_t argumentOperand(size_t value) {
 }  // namespace
 
 lhRef FormCompiler::procedure(lhRef name, lhRef formals, lhRef body, lhType frameType) {
+  descend(kProcedureNesting);
   const LambdaList parameters = parseLambdaList(formals);
   const Assembler::Base enclosing = code_.beginCodeObject();
   scope_.enterFrame(frameType);
@@ -47,6 +51,7 @@ lhRef FormCompiler::procedure(lhRef name, lhRef formals, lhRef body, lhType fram
   const lhRef code = code_.makeCodeObject(name, scope_.names());
   scope_.leaveFrame();
   code_.endCodeObject(enclosing);
+  nesting_ -= kProcedureNesting;
   return code;
 }
 

@@ -15,12 +15,16 @@
         (else (cons (car expr) (%expand-list (cdr expr))))))
 
 ;; Like MAP, but it keeps a dotted tail. It goes from the last element to the first, as evaluation
-;; does, and takes no stack for the length of the list.
+;; does, and takes no stack for the length of the list. No list longer than the compiler's code space
+;; could be compiled, and a circular one would take all memory.
 (define (%map-form procedure lyst)
-  (let ((reversed '()))
+  (let ((reversed '())
+        (room 40000))
     (while (pair? lyst)
+      (if (= room 0) (error "list is circular or too long"))
       (set! reversed (cons (car lyst) reversed)
-            lyst (cdr lyst)))
+            lyst (cdr lyst)
+            room (- room 1)))
     (while reversed
       (set! lyst (cons (procedure (car reversed)) lyst)
             reversed (cdr reversed)))

@@ -93,7 +93,8 @@ slow (run (list 'let '((v 1)) (nest 255 in-let 'v)))        => 1
 slow (run (list 'let '((v 1)) (nest 256 in-let 'v)))        !! variable is out of reach - v
 slow ((class 'new (append (names 255) '(v))) 'answer 'v () '(v))    !! variable is out of reach - v
 slow (run (cons 'begin (map not (numbers 40000))))          !! insufficient code space
-slow (procedure? (run (nest 1000 (lambda (form) (list 'lambda () form)) 1)))    => #t
+slow (procedure? (run (nest 300 (lambda (form) (list 'lambda () form)) 1)))     => #t
+slow (run (nest 990 (lambda (form) (list '+ 1 form)) 0))    => 990
 slow (run (nest 100000 list 'f))                            !! expression is nested too deeply
 
 ; Circular forms
@@ -102,6 +103,7 @@ slow (run (nest 100000 list 'f))                            !! expression is nes
 (run (list 'let (circle 'a)))                   !! list is circular or too long
 (run (list 'lambda (circle 'a)))                !! list is circular or too long
 (run (circle 'begin))                           !! insufficient code space
+slow (eval (circle 'list))                      !! list is circular or too long
 (run (let ((form (list 'f))) (set-car! form form)))         !! expression is nested too deeply
 
 ; Listings

@@ -1,0 +1,3 @@
+(define before 'loaded)
+(car 1)
+(define after 'loaded)
