@@ -11,6 +11,7 @@ execute_process(COMMAND ${command} INPUT_FILE ${NAME}.in OUTPUT_VARIABLE output
 # Addresses differ from run to run, and blanks at the ends of lines are easily lost in a file.
 string(REGEX REPLACE "#x[0-9a-f]+" "#x" output "${output}")
 string(REGEX REPLACE " *\r?\n" "\n" output "${output}")
+string(REGEX REPLACE " $" "\n" output "${output}")
 
 file(READ ${NAME}.out expected)
 if(NOT output STREQUAL expected)
