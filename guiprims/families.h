@@ -3,4 +3,16 @@
 
 #include "lisp/machine/primitive.h"
 
-namespace gui {}  // namespace gui
+namespace gui {
+
+extern const lhPrimitiveTable kContainerPrimitives;
+extern const lhPrimitiveTable kControlPrimitives;
+extern const lhPrimitiveTable kDialogPrimitives;
+extern const lhPrimitiveTable kEventPrimitives;
+extern const lhPrimitiveTable kExchangePrimitives;
+extern const lhPrimitiveTable kGeometryPrimitives;
+extern const lhPrimitiveTable kHtmlPrimitives;
+extern const lhPrimitiveTable kSizerPrimitives;
+extern const lhPrimitiveTable kValuePrimitives;
+
+}  // namespace gui

@@ -12,9 +12,20 @@ void defineFamilies(std::initializer_list<lhPrimitiveTable> families) {
 }  // namespace
 
 void registerWxPrimitives() {
-  defineFamilies({});
+  defineFamilies({
+      kControlPrimitives,
+      kContainerPrimitives,
+      kSizerPrimitives,
+      kDialogPrimitives,
+      kGeometryPrimitives,
+  });
   lhCollectGarbage();
-  defineFamilies({});
+  defineFamilies({
+      kValuePrimitives,
+      kHtmlPrimitives,
+      kEventPrimitives,
+      kExchangePrimitives,
+  });
 }
 
 }  // namespace gui

@@ -1,5 +1,7 @@
 #include "guiprims/toolkit/arguments.h"
 
+#include <wx/sizer.h>
+
 #include <unordered_set>
 
 #include "guiprims/toolkit/destruction.h"
@@ -37,6 +39,12 @@ wxWindow* objectOrControlArg(Args& args, lhRef window, int id, Absent absent) {
   args.end();
   if (object && object->foreign.address) return unwrap<wxWindow>(object, absent);
   return findWindow(unwrap<wxWindow>(window, absent), id);
+}
+
+WindowOrSizer windowOrSizerArg(Args& args) {
+  const lhRef pointer = args.foreignPtr();
+  auto* const sizer = dynamic_cast<wxSizer*>(findObject(pointer, Absent::kIfNull));
+  return {sizer ? nullptr : unwrap<wxWindow>(pointer, Absent::kIfNull), sizer};
 }
 
 wxSize optionalSizeArgs(Args& args) {

@@ -17,12 +17,24 @@ namespace gui {
 wxWindow* findWindow(wxWindow* window, int id);
 wxWindow* findWindowAnywhere(int id);
 
+// As `findWindow`, but an id of -1 stands for the window itself.
+inline wxWindow* windowOrControl(wxWindow* window, int id) {
+  return id == wxID_ANY ? window : findWindow(window, id);
+}
+
 // window id: the control so named, or null.
 wxWindow* controlArgs(Args& args);
 
 // A last, optional argument that names the control directly. The search for the id under the
 // window is made only if it is missing or null.
 wxWindow* objectOrControlArg(Args& args, lhRef window, int id, Absent absent = Absent::kIfNull);
+
+// Both are null for a null pointer.
+struct WindowOrSizer {
+  wxWindow* window;
+  wxSizer* sizer;
+};
+WindowOrSizer windowOrSizerArg(Args& args);
 
 // An optional integer before an option tail: anything else is left for what follows.
 inline bool nextIsFixnum(const Args& args) { return args.more() && isFixnum(args.peek()); }

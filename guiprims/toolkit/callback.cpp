@@ -64,7 +64,7 @@ std::optional<int32_t> wxlhCallback::call(std::string_view tag,
   try {
     const HandlerScope scope;
     const Loan loan(&object);
-    const lhRef argument = wrap(tag, const_cast<wxObject*>(&object));
+    const lhRef argument = wrap(tag, &object);
     std::array<lhRef, 1> values{};
     std::optional<int32_t> answer;
     if (lhInvokeProcedure(values, closure_, {argument}) > 0 && isFixnum(values[0])) {

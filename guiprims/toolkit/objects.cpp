@@ -41,8 +41,10 @@ class Watcher final : public wxTrackerNode, public wxClientData {
   Number number_;
 };
 
-Number enter(wxObject& object) {
-  if (const Number known = numberOf(&object)) return known;
+Number enter(const wxObject& newcomer) {
+  if (const Number known = numberOf(&newcomer)) return known;
+  // Lisp has no constant objects, and no primitive changes one that the toolkit hands out as such.
+  auto& object = const_cast<wxObject&>(newcomer);
   const Number number = ++lastNumber;
   objects[number] = &object;
   numbers[&object] = number;
@@ -62,8 +64,9 @@ wxObject* liveObject(Number number) {
 
 }  // namespace
 
-lhRef wrap(std::string_view tag, wxObject* object) {
-  const bool watchable = dynamic_cast<wxWindow*>(object) || dynamic_cast<wxSizer*>(object);
+lhRef wrap(std::string_view tag, const wxObject* object) {
+  const bool watchable =
+      dynamic_cast<const wxWindow*>(object) || dynamic_cast<const wxSizer*>(object);
   const Number number = watchable ? enter(*object) : numberOf(object);
   return lhNewForeignPtr(lhNewStringFromBytes(tag), reinterpret_cast<void*>(number));
 }
@@ -88,8 +91,7 @@ void deleteOwned(wxObject* object) {
 
 Loan::Loan(const wxObject* object) {
   if (!object || numberOf(object)) return;
-  // The primitives that take a lent object only read it, or mark an event as skipped.
-  enter(const_cast<wxObject&>(*object));
+  enter(*object);
   entered_ = object;
 }
 

@@ -23,7 +23,7 @@ struct Boxed : wxObject, T {
 
 // A new foreign pointer to a window, a sizer or an object that is in the table already; a null
 // pointer for anything else. The table notices when a window or a sizer is deleted.
-lhRef wrap(std::string_view tag, wxObject* object);
+lhRef wrap(std::string_view tag, const wxObject* object);
 
 // Makes the object Lisp's own: it is deleted at the end of the run if it is still there.
 void giveToLisp(std::unique_ptr<wxObject> object);
@@ -68,6 +68,11 @@ T* unwrap(lhRef pointer, Absent absent) {
 template <typename T>
 T& objectArg(Args& args) {
   return *unwrap<T>(args.foreignPtr(), Absent::kRefused);
+}
+
+template <typename T>
+T& onlyObjectArg() {
+  return *unwrap<T>(onlyArg(&Args::foreignPtr), Absent::kRefused);
 }
 
 // For a primitive that has a failure result to give for a null pointer.

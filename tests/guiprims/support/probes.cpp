@@ -1,14 +1,131 @@
 #include "tests/guiprims/support/probes.h"
 
-#include "guiprims/toolkit/objects.h"
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/stopwatch.h>
+
+#include "guiprims/toolkit/arguments.h"
+#include "lisp/embed/entries.h"
+#include "tests/guiprims/support/toolkit_session.h"
 
 namespace {
+
+constexpr int kSettleRounds = 15;
+constexpr int kRoundMilliseconds = 10;
+constexpr int kPatienceMilliseconds = 20'000;
+
+void runEventsBriefly() {
+  wxMilliSleep(kRoundMilliseconds);
+  wxTheApp->Yield(true);
+}
+
+// (test-settle): lets the toolkit catch up with the desktop. Drawing runs on a clock of its own.
+lhRef settle() {
+  for (int i = 0; i < kSettleRounds; ++i) runEventsBriefly();
+  return kNil;
+}
+
+// (test-until thunk): runs events until it answers true; NIL if it never does.
+lhRef until() {
+  const lhRef thunk = onlyArg(&Args::closure);
+  std::array<lhRef, 1> answer{};
+  for (const wxStopWatch clock; clock.Time() < kPatienceMilliseconds; runEventsBriefly()) {
+    if (lhInvokeProcedure(answer, thunk) <= 0) break;
+    if (answer[0]) return answer[0];
+  }
+  return kNil;
+}
+
+// window id, where -1 is the window itself.
+wxWindow& targetArgs(Args& args) {
+  auto& window = gui::objectArg<wxWindow>(args);
+  wxWindow* const target = gui::windowOrControl(&window, args.fixnum());
+  if (!target) lhSignalError("no such window");
+  return *target;
+}
+
+// window id [x y]: a point of the screen, by default the middle of the window.
+wxPoint pointArgs(Args& args) {
+  const wxWindow& target = targetArgs(args);
+  settle();
+  const int x = gui::leadingFixnumOr(args, target.GetSize().x / 2);
+  const int y = gui::leadingFixnumOr(args, target.GetSize().y / 2);
+  return target.GetScreenPosition() + wxPoint(x, y);
+}
 
 // (test-null): a foreign pointer with a null address.
 lhRef null() { return gui::wrap("null", nullptr); }
 
+// (test-dialog): a dialog of 600 by 500 pixels, on show.
+lhRef dialog() {
+  auto made = std::make_unique<wxDialog>(nullptr, wxID_ANY, "Test", wxPoint(40, 40),
+                                         wxSize(600, 500), wxCAPTION | wxRESIZE_BORDER);
+  made->SetSizer(new wxBoxSizer(wxVERTICAL));
+  made->Show();
+  settle();
+  return gui::wrapOwned("wxDialog", std::move(made));
+}
+
+// (test-click window id [x y] [right])
+lhRef click() {
+  Args args;
+  const wxPoint point = pointArgs(args);
+  const auto button = args.flagOr(false) ? Desktop::Button::kRight : Desktop::Button::kLeft;
+  testDesktop().click(point.x, point.y, button);
+  return settle();
+}
+
+// (test-key name): presses it. (test-key name down): holds it down, or lets it go.
+lhRef key() {
+  Args args;
+  const std::string name = args.text();
+  args.more() ? testDesktop().setKey(name, args.flag()) : testDesktop().pressKey(name);
+  return settle();
+}
+
+// (test-type text)
+lhRef type() {
+  testDesktop().type(onlyArg(&Args::text));
+  return settle();
+}
+
+wxImage capture(const wxRect& area) {
+  wxBitmap bitmap(area.GetSize());
+  wxScreenDC screen;
+  wxMemoryDC(bitmap).Blit(wxPoint(), area.GetSize(), &screen, area.GetPosition());
+  return bitmap.ConvertToImage();
+}
+
+// (test-pixel window id [x y]): the colour on the screen.
+lhRef pixel() {
+  Args args;
+  const wxImage image = capture({pointArgs(args), wxSize(1, 1)});
+  return lhList(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+
+// (test-screenshot window id path)
+lhRef screenshot() {
+  Args args;
+  const wxWindow& target = targetArgs(args);
+  settle();
+  return toLisp(capture(target.GetScreenRect()).SaveFile(gui::textArg(args)));
+}
+
+// (test-state window id): whether it is shown and enabled, and its tool tip.
+lhRef state() {
+  Args args;
+  const wxWindow& target = targetArgs(args);
+  return lhList(target.IsShown(), target.IsEnabled(), gui::lispString(target.GetToolTipText()));
+}
+
 constexpr lhPrimitive kProbes[] = {
-    {"TEST-NULL", null},
+    {"TEST-SETTLE", settle}, {"TEST-UNTIL", until}, {"TEST-NULL", null},
+    {"TEST-DIALOG", dialog}, {"TEST-CLICK", click}, {"TEST-KEY", key},
+    {"TEST-TYPE", type},     {"TEST-PIXEL", pixel}, {"TEST-SCREENSHOT", screenshot},
+    {"TEST-STATE", state},
 };
 
 }  // namespace
