@@ -27,6 +27,7 @@ void addExport(CLI::App& app, bool& succeeded) {
 
 int main(int argc, char** argv) {
   CLI::App app("A stand-in for Photoshop that runs the plug-ins.", "easel");
+  app.allow_windows_style_options(false);  // A path may start with a slash there too.
   app.require_subcommand(1);
   bool succeeded = false;
   addExport(app, succeeded);

@@ -19,4 +19,21 @@ Entry* loadEntry(const std::string& path, const char* name) {
   throw std::runtime_error(path + " has no entry " + name);
 }
 
+// One of the commands that a plug-in adds to the host's menus.
+struct Command {
+  const char* name;
+  const char* usualEntry;  // For a system whose libraries carry no property lists.
+};
+constexpr Command kExportCommand = {"KESTROW...", "PluginMain"};
+constexpr Command kMainCommand = {"Tessaly 2", "PluginMain"};
+constexpr Command kToolsCommand = {"Tessaly 2 Tools", "PluginMainTools"};
+
+// The export that the plug-in's property list for the command names.
+std::string entryName(const std::string& path, const Command& command);
+
+template <typename Entry>
+Entry* loadEntry(const std::string& path, const Command& command) {
+  return loadEntry<Entry>(path, entryName(path, command).c_str());
+}
+
 }  // namespace easel

@@ -7,6 +7,7 @@
 #include "platform/os/dialog_answers.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_identity.h"
+#include "platform/os/stand_in_windows.h"
 #include "resources/kestrow/ids.h"
 
 namespace easel {
@@ -22,7 +23,8 @@ std::vector<os::DialogAction> answersFor(const ExportRequest& request) {
 }  // namespace
 
 bool runExport(const ExportRequest& request) {
-  auto* entry = loadEntry<host::ExportEntry>(installedPlugin("Kestrow.8be"), "PluginMain");
+  auto* entry = loadEntry<host::ExportEntry>(installedPlugin("Kestrow.8be"), kExportCommand);
+  const os::StandInWindows windows("easel");
   const os::DialogAnswers answers(answersFor(request));
   const std::string output = request.documentPath + ".fla";
   const auto earlier = os::fileIdentity(output);

@@ -4,6 +4,9 @@
 #include "flaexport/plugin/selectors.h"
 
 #ifdef _WIN32
+#include "flaexport/plugin/file_name_dialog.h"
+#include "platform/os/win32/window_dialog.h"
+
 #define KESTROW_EXPORT extern "C" __declspec(dllexport)
 #else
 #define KESTROW_EXPORT extern "C" __attribute__((visibility("default")))
@@ -26,3 +29,23 @@ void PluginMain(int16_t selector, void* record, intptr_t* data, host::Error* res
   // The export shows its own failures. What is left is to lack the memory even for that.
   *result = host::kOutOfMemory;
 }
+
+#ifdef _WIN32
+#ifndef _WIN64
+// The 32-bit export is "_ExportProc@16". The linker adds the suffix, but not the underscore.
+#define ExportProc _ExportProc
+#endif
+
+// The procedure of the dialog EXPORTPARAM, whose parameter is the counted string to offer.
+KESTROW_EXPORT INT_PTR CALLBACK ExportProc(HWND window, UINT message, WPARAM detail,
+                                           LPARAM parameter) try {
+  static kestrow::FileNameDialog handler({});
+  if (message == WM_INITDIALOG) {
+    const auto* name = reinterpret_cast<const host::CountedString*>(parameter);
+    handler = kestrow::FileNameDialog(name ? *name : host::CountedString{});
+  }
+  return os::WindowDialog(window).dispatch(handler, message, detail);
+} catch (...) {
+  return EndDialog(window, IDCANCEL);
+}
+#endif

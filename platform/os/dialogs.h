@@ -54,7 +54,8 @@ class DialogHandler {
 };
 
 // Shows the dialog, with no owner, and returns what it was ended with. An exception from the
-// handler closes the dialog and comes out of this call.
+// handler closes the dialog and comes out of this call. If the system cannot show the dialog, that
+// is a std::system_error.
 int runDialog(int resourceId, DialogHandler& handler);
 
 }  // namespace os

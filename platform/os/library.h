@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -18,6 +20,9 @@ class Library {
   Function* find(const char* name) const {
     return reinterpret_cast<Function*>(findAddress(name));
   }
+
+  // The bytes of each of its resources of that type. Nothing where libraries have no resources.
+  std::optional<std::vector<std::string_view>> resources(const char* type) const;
 
  private:
   explicit Library(void* handle) : handle_(handle) {}

@@ -12,4 +12,8 @@ std::optional<Library> Library::load(const std::string& path, std::string* whyNo
 
 void* Library::findAddress(const char* name) const { return dlsym(handle_, name); }
 
+std::optional<std::vector<std::string_view>> Library::resources(const char* /*type*/) const {
+  return std::nullopt;
+}
+
 }  // namespace os

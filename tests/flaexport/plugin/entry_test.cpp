@@ -61,7 +61,8 @@ struct Entry : testing::Test {
   const std::string document = home.write("art/doc.psd", richDocument());
   const std::string output = document + ".fla";
   const os::DialogAnswers answers{{{kUncheck, kOpenInFlashItem}, {kClick, os::kOkItem}}};
-  host::ExportEntry* entry = easel::loadEntry<host::ExportEntry>(KESTROW_PATH, "PluginMain");
+  host::ExportEntry* entry =
+      easel::loadEntry<host::ExportEntry>(KESTROW_PATH, easel::kExportCommand);
   easel::Host host;
 };
 
