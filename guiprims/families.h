@@ -5,13 +5,17 @@
 
 namespace gui {
 
+extern const lhPrimitiveTable kChooserPrimitives;
 extern const lhPrimitiveTable kContainerPrimitives;
 extern const lhPrimitiveTable kControlPrimitives;
 extern const lhPrimitiveTable kDialogPrimitives;
 extern const lhPrimitiveTable kEventPrimitives;
 extern const lhPrimitiveTable kExchangePrimitives;
+extern const lhPrimitiveTable kFilePrimitives;
 extern const lhPrimitiveTable kGeometryPrimitives;
 extern const lhPrimitiveTable kHtmlPrimitives;
+extern const lhPrimitiveTable kInformationPrimitives;
+extern const lhPrimitiveTable kOsPrimitives;
 extern const lhPrimitiveTable kSizerPrimitives;
 extern const lhPrimitiveTable kValuePrimitives;
 

@@ -13,6 +13,9 @@ void defineFamilies(std::initializer_list<lhPrimitiveTable> families) {
 
 void registerWxPrimitives() {
   defineFamilies({
+      kFilePrimitives,
+      kChooserPrimitives,
+      kInformationPrimitives,
       kControlPrimitives,
       kContainerPrimitives,
       kSizerPrimitives,
@@ -27,5 +30,7 @@ void registerWxPrimitives() {
       kExchangePrimitives,
   });
 }
+
+void registerOsPrimitives() { lhDefinePrimitives(kOsPrimitives); }
 
 }  // namespace gui

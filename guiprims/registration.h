@@ -6,4 +6,7 @@ namespace gui {
 // Defines the WX- primitives and ENUM-FILES in the current package.
 void registerWxPrimitives();
 
+// The OS- primitives and READ-DOUBLE-HIGH-FIRST.
+void registerOsPrimitives();
+
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "guiprims/system/operating_system.h"
 #include "guiprims/toolkit/callback.h"
 #include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/objects.h"
@@ -23,6 +24,7 @@ RunScope::~RunScope() {
   releaseAllCallbacks();
   runDeferredWork();
   forgetAllObjects();
+  forgetHostWindows();
 }
 
 }  // namespace gui

@@ -59,6 +59,7 @@ ToolkitSession::ToolkitSession(Collection collection, const std::function<void()
     : LispSession(collection, [&] {
         testDesktop();
         gui::registerWxPrimitives();
+        gui::registerOsPrimitives();
         registerProbes();
         if (prepare) prepare();
       }) {
