@@ -5,12 +5,14 @@ namespace gui {
 
 // Defines the WX- primitives and ENUM-FILES in the current package.
 void registerWxPrimitives();
-// Defines the BD- primitives, which make and use RSA keys.
-void registerBdPrimitives();
-// Defines DUMP-JPEG-DATA.
-void registerJpegDataPrimitive();
 
 // The OS- primitives and READ-DOUBLE-HIGH-FIRST.
 void registerOsPrimitives();
+
+// The BD- primitives, which make and use RSA keys.
+void registerBdPrimitives();
+
+// DUMP-JPEG-DATA.
+void registerJpegDataPrimitive();
 
 }  // namespace gui
