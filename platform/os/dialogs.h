@@ -10,6 +10,9 @@ enum class MessageIcon { kError, kWarning };
 // Has an OK button and no owner. It allocates nothing, so it can tell of a lack of memory.
 void messageBox(const char* text, const char* caption, MessageIcon icon) noexcept;
 
+// Has an OK button and no icon, and is owned by the host's main window, if there is one.
+void showHostAlert(const char* text, const char* caption) noexcept;
+
 constexpr int kOkItem = 1;
 constexpr int kCancelItem = 2;
 

@@ -21,6 +21,9 @@ inline File openFile(const std::string& path, const char* mode) {
   return File(std::fopen(path.c_str(), mode));
 }
 
+// Whether anything has that name, be it readable or not.
+bool pathExists(const std::string& path);
+
 // Every byte of the file, or nothing if it cannot be opened or read to its end.
 std::optional<std::string> readFile(const std::string& path);
 

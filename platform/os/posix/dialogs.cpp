@@ -20,6 +20,10 @@ void messageBox(const char* text, const char* caption, MessageIcon) noexcept {
   std::fprintf(stderr, "%s: %s\n", caption, text);
 }
 
+void showHostAlert(const char* text, const char* caption) noexcept {
+  messageBox(text, caption, MessageIcon::kWarning);
+}
+
 int runDialog(int /*resourceId*/, DialogHandler& handler) {
   const char* answers = std::getenv(kAnswersVariable);
   std::istringstream actions(answers ? answers : "");

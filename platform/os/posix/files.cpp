@@ -13,6 +13,8 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
   return FileStatus{S_ISDIR(status.st_mode), status.st_mtime};
 }
 
+bool pathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
 bool moveFile(const std::string& from, const std::string& to) {
   // Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
   // and carried over here.

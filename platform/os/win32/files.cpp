@@ -13,6 +13,10 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
   return FileStatus{(status.st_mode & _S_IFDIR) != 0, status.st_mtime};
 }
 
+bool pathExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool moveFile(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,17 @@ class Desktop {
  public:
   enum class Button { kLeft, kRight };
 
+  struct Area {
+    int x, y, width, height;
+  };
+
   Desktop();
   ~Desktop();
+
+  // Where the top-level window with this title is, if one is showing.
+  std::optional<Area> findWindow(const std::string& title);
+  // As its close box would.
+  void closeWindow(const std::string& title);
 
   // In screen coordinates. Without a window manager, keys go to the window under the pointer.
   void movePointer(int x, int y);

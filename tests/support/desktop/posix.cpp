@@ -1,16 +1,20 @@
 // An X server of the test's own, driven through xdotool.
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "platform/os/files.h"
+#include "platform/os/temporary_folder.h"
 #include "tests/support/desktop/desktop.h"
 
 namespace {
@@ -55,6 +59,24 @@ std::string readLine(int descriptor) {
   return line;
 }
 
+struct FoundWindow {
+  Window id;
+  Desktop::Area area;
+};
+
+std::optional<FoundWindow> search(const std::string& title) {
+  const os::TemporaryFolder folder;
+  const std::string answer = folder.path("geometry");
+  succeeds(start({"sh", "-c",
+                  R"(xdotool search --onlyvisible --name "^$0\$" getwindowgeometry --shell >"$1")",
+                  title, answer}));
+  FoundWindow found = {};
+  const int fields = std::sscanf(
+      os::readFile(answer).value_or("").c_str(), "WINDOW=%lu X=%d Y=%d WIDTH=%d HEIGHT=%d",
+      &found.id, &found.area.x, &found.area.y, &found.area.width, &found.area.height);
+  return fields == 5 ? std::optional(found) : std::nullopt;
+}
+
 }  // namespace
 
 struct Desktop::Server {
@@ -81,6 +103,25 @@ Desktop::Desktop() : server_(std::make_unique<Server>()) {
 
 Desktop::~Desktop() = default;
 
+std::optional<Desktop::Area> Desktop::findWindow(const std::string& title) {
+  const std::optional<FoundWindow> found = search(title);
+  return found ? std::optional(found->area) : std::nullopt;
+}
+
+// There is no window manager, so this sends what one would.
+void Desktop::closeWindow(const std::string& title) {
+  const Window window = search(title).value().id;
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+  if (!display) throw std::runtime_error("cannot open the display");
+  XEvent request = {};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = XInternAtom(display.get(), "WM_DELETE_WINDOW", False);
+  XSendEvent(display.get(), window, False, NoEventMask, &request);
+}
+
 void Desktop::movePointer(int x, int y) {
   xdotool({"mousemove", std::to_string(x), std::to_string(y)});
 }
@@ -93,4 +134,8 @@ void Desktop::setKey(const std::string& key, bool down) {
   xdotool({down ? "keydown" : "keyup", key});
 }
 
-void Desktop::type(std::string_view text) { xdotool({"type", "--", std::string(text)}); }
+void Desktop::type(std::string_view text) {
+  std::string keys(text);
+  std::replace(keys.begin(), keys.end(), '\n', '\r');  // Return, and not a key named Linefeed
+  xdotool({"type", "--", keys});
+}

@@ -28,6 +28,17 @@ struct Desktop::Server {};
 Desktop::Desktop() = default;
 Desktop::~Desktop() = default;
 
+std::optional<Desktop::Area> Desktop::findWindow(const std::string& title) {
+  const HWND window = FindWindowA(nullptr, title.c_str());
+  RECT bounds;
+  if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &bounds)) return std::nullopt;
+  return Area{bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+void Desktop::closeWindow(const std::string& title) {
+  PostMessageA(FindWindowA(nullptr, title.c_str()), WM_CLOSE, 0, 0);
+}
+
 void Desktop::movePointer(int x, int y) { SetCursorPos(x, y); }
 
 void Desktop::setButton(Button button, bool down) {

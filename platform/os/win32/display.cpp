@@ -1,0 +1,7 @@
+#include "platform/os/display.h"
+
+namespace os {
+
+bool hasDisplay() { return true; }
+
+}  // namespace os
