@@ -1,5 +1,6 @@
 #include "shell/host_allocator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,12 @@ void hostFree(void* block) noexcept {
   FreeRoutine free = nullptr;
   std::memcpy(&free, memory, sizeof free);
   free(memory);
+}
+
+HostText concatStrings(std::string_view a, std::string_view b) {
+  HostText text(static_cast<char*>(hostAllocate(a.size() + b.size() + 1)));
+  *std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), text.get())) = '\0';
+  return text;
 }
 
 }  // namespace shell

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <string_view>
 
 #include "platform/host/types.h"
 
@@ -20,5 +22,13 @@ void* hostAllocate(std::size_t size);
 
 // Gives the block, which may be null, back to the heap that it came from.
 void hostFree(void* block) noexcept;
+
+struct HostFree {
+  void operator()(void* block) const { hostFree(block); }
+};
+// A text, with a NUL at its end, in the host's heap.
+using HostText = std::unique_ptr<char[], HostFree>;
+
+HostText concatStrings(std::string_view a, std::string_view b);
 
 }  // namespace shell

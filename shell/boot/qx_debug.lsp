@@ -30,16 +30,13 @@
     (format t "~% enviro: ~S    bindings: ~S" env (environment-bindings env))
     (set! env (environment-parent env))))
 
-(define (qx-print-listings env)
-  (qx-print-stack env)
-  (when *me-showstack?* (show-stack))
-  (when *me-showcontrolstack?* (show-control-stack))
-  (when *me-showvaluestack?* (show-value-stack)))
-
 ;; It must work before the program's modules are loaded, so it asks before using anything of theirs.
 (define (my-err-handler badf badenv badsp)
   (set! *badf* badf *badenv* badenv *badsp* badsp)
-  (qx-print-listings badenv)
+  (qx-print-stack badenv)
+  (when *me-showstack?* (show-stack))
+  (when *me-showcontrolstack?* (show-control-stack))
+  (when *me-showvaluestack?* (show-value-stack))
   (when (and (bound? '*prog-dlog*) *prog-dlog*)
     (end-progress-dialog t))
   (when (and (bound? '*no-listener*) *no-listener*)
@@ -62,7 +59,10 @@
     (fluid-let ((*standard-output* stream) (*error-output* stream))
       (format t "~A~%~AError Report~%~A~A~%Please mail this report to ~A~%~A~%"
               rule indent indent (vtw-get-full-name) address rule)
-      (qx-print-listings badenv)
+      (qx-print-stack badenv)
+      (when *me-showstack?* (show-stack))
+      (when *me-showcontrolstack?* (show-control-stack))
+      (when *me-showvaluestack?* (show-value-stack))
       (freeze))
     (let ((report (get-output-stream-string stream)))
       (wx-put-string-on-clipboard report)

@@ -1,0 +1,4 @@
+;;; The main command.
+
+(define (do-tessaly-start)
+  (start-program close-tessaly))

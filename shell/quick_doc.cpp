@@ -1,0 +1,59 @@
+#include "shell/quick_doc.h"
+
+#include <algorithm>
+
+#include "guiprims/toolkit/text.h"
+#include "platform/os/files.h"
+#include "shell/lisp_editing.h"
+
+namespace shell {
+namespace {
+
+constexpr int kFontPoints = 10;
+constexpr int kBlanksPerLevel = 2;
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(quickDoc, wxTextCtrl);
+
+quickDoc::quickDoc(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
+                   ScriptHost* host)
+    : wxTextCtrl(parent, id, "", wxDefaultPosition, size, style | wxTE_RICH2 | wxTE_MULTILINE),
+      host_(host) {
+  const wxFont font(wxFontInfo(kFontPoints).Family(wxFONTFAMILY_MODERN));
+  SetFont(font);  // the default style alone does not reach typed text on every system
+  SetDefaultStyle(wxTextAttr(wxNullColour, wxNullColour, font));
+  Bind(wxEVT_CHAR, &quickDoc::OnChar, this);
+}
+
+void quickDoc::showFile(const wxString& path, const wxString& text) {
+  filePath_ = path;
+  AppendText(text);
+  DiscardEdits();
+}
+
+bool quickDoc::saveToFile(const wxString& path) {
+  if (!os::writeFile(gui::fromToolkit(path), gui::fromToolkit(GetValue()))) return false;
+  filePath_ = path;
+  DiscardEdits();
+  return true;
+}
+
+void quickDoc::OnChar(wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_RETURN) return event.Skip();
+  if (!event.ShiftDown() || !host_) return autoIndent();
+  host_->evaluate(gui::fromToolkit(formAtEnd(textBeforeCaret(), !host_->noAutoIndent()).text));
+}
+
+std::wstring quickDoc::textBeforeCaret() const {
+  return GetRange(0, GetInsertionPoint()).ToStdWstring();
+}
+
+// The line break is made here too, so that the blanks are sure to come after it.
+void quickDoc::autoIndent() {
+  const int depth = host_ && !host_->noAutoIndent() ? parenBalance(textBeforeCaret()) : 0;
+  WriteText("\n" + wxString(' ', kBlanksPerLevel * std::max(depth, 0)));
+  MarkDirty();
+}
+
+}  // namespace shell
