@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "easel/export/export_command.h"
+#include "easel/open/open_command.h"
 
 namespace {
 
@@ -23,6 +24,25 @@ void addExport(CLI::App& app, bool& succeeded) {
   command->callback([request, &succeeded] { succeeded = easel::runExport(*request); });
 }
 
+void addOpen(CLI::App& app, bool& succeeded) {
+  const auto request = std::make_shared<easel::OpenRequest>();
+  CLI::App* command = app.add_subcommand("open", "Open a document and run Loomhall on it");
+  command->add_option("FILE", request->documentPath,
+                      "The document (.psd); else a small built-in one");
+  command->add_flag("--tools", request->tools, "Choose the Tools command, not the main one");
+  command->add_option("--events", request->eventLogPath, "Write each action event to this file")
+      ->type_name("LOG");
+  command
+      ->add_option("--script", request->scriptPath,
+                   "Load this Lisp file once the dialog is up, then close the dialog")
+      ->type_name("FILE.lsp");
+  command->footer(
+      "Needs a display. The document's file is never changed. What a script prints goes to\n"
+      "standard output; after a Lisp error it goes to standard error with the error's report,\n"
+      "and the exit status is 1.");
+  command->callback([request, &succeeded] { succeeded = easel::runOpen(*request); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +51,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   bool succeeded = false;
   addExport(app, succeeded);
+  addOpen(app, succeeded);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

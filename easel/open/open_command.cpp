@@ -1,0 +1,62 @@
+#include "easel/open/open_command.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "easel/open/script_run.h"
+#include "easel/plugins.h"
+#include "platform/host/automation.h"
+#include "platform/os/display.h"
+#include "platform/os/locations.h"
+
+namespace easel {
+namespace {
+
+Document documentAt(const std::string& path) {
+  if (path.empty()) return defaultDocument();
+  if (std::optional<Document> document = readDocument(path)) return std::move(*document);
+  throw std::runtime_error("cannot read " + path + " as a layered document");
+}
+
+}  // namespace
+
+host::SuiteError chooseCommand(Host& host, bool tools) {
+  auto* entry =
+      loadEntry<host::AutomationEntry>(host.pluginPath, tools ? "PluginMainTools" : "PluginMain");
+  host::Message message = host.message();
+  return entry(host::kDoIt.caller, host::kDoIt.selector, &message);
+}
+
+bool runOpen(const OpenRequest& request) {
+  Host host;
+  host.pluginPath = installedPlugin("Loomhall.8li");
+  host.hostPath = os::programPath();
+  host.application.open(documentAt(request.documentPath));
+
+  std::optional<ScriptRun> script;
+  if (!request.scriptPath.empty()) script.emplace(request.scriptPath);
+
+  if (!os::hasDisplay()) {
+    throw std::runtime_error(
+        "there is no display to show the dialog on; set DISPLAY, or run this under xvfb-run");
+  }
+
+  std::ofstream log;
+  if (!request.eventLogPath.empty()) {
+    log.open(request.eventLogPath, std::ios::binary);
+    host.logEvent = [&](const std::string& line) { log << line << std::endl; };
+  }
+  const auto requireLog = [&] {
+    if (!log) throw std::runtime_error("cannot write " + request.eventLogPath);
+  };
+
+  requireLog();
+  const host::SuiteError result = chooseCommand(host, request.tools);
+  requireLog();
+
+  if (result != host::kNoError)
+    std::cerr << "easel: the plug-in ended with error " << result << '\n';
+  return (!script || script->report()) && result == host::kNoError;
+}
+
+}  // namespace easel
