@@ -1,0 +1,16 @@
+(define notebook (ui-get-notebook-panel))
+(define page-id (+ (ui-get-next-ctrl-id) 1))
+(editor-new)
+(wx-set-selection (ui-get-dialog) 10001 2)
+(wx-yield)
+(close-port (open-output-file (string-append *scratch* "ready")))
+(while (not (string-search "end" (wx-get-value notebook page-id)))
+  (wx-yield))
+
+;; The user cancels the question, and then names a file.
+(editor-close)
+(check "the page stays" (= 3 (wx-nb-get-page-count notebook)))
+(editor-save)
+(check "the title" (equal? (wx-nb-get-page-text notebook 2) "typed.lsp"))
+(editor-close)
+(check "a saved page closes at once" (= 2 (wx-nb-get-page-count notebook)))
