@@ -28,6 +28,10 @@ void registerWxPrimitives() {
       kHtmlPrimitives,
       kEventPrimitives,
       kExchangePrimitives,
+      kFtpPrimitives,
+      kDatePrimitives,
+      kRegexPrimitives,
+      kProgramPrimitives,
   });
 }
 

@@ -85,10 +85,8 @@ Status copy(const wxString& sourcePath, const wxString& targetPath) {
   // Opening the target would empty the source.
   if (areOneFile(sourcePath, targetPath)) return Status::kCannotCreate;
   wxFile target(targetPath, wxFile::write);
-  const auto write = [&](std::string_view block) {
-    return target.Write(block.data(), block.size()) == block.size();
-  };
-  if (!target.IsOpened() || !drain(source, write) || !target.Close()) return Status::kCannotCreate;
+  const bool written = target.IsOpened() && drain(source, writeTo(target)) && target.Close();
+  if (!written) return Status::kCannotCreate;
   return source.GetLastError() == wxSTREAM_READ_ERROR ? Status::kCannotOpen : Status::kOk;
 }
 
@@ -107,7 +105,9 @@ std::string readLocation(const wxString& location) {
   const HandlerScope scope;
   wxFileSystem fileSystem;
   const std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(location));
-  return file && file->GetStream() ? readToEnd(*file->GetStream()) : std::string();
+  std::string bytes;
+  if (file && file->GetStream()) drain(*file->GetStream(), appendTo(bytes));
+  return bytes;
 }
 
 // (wx-get-url-as-string location) => bytes status

@@ -4,7 +4,20 @@
 
 namespace gui {
 
-bool drain(wxInputStream& stream, const std::function<bool(std::string_view)>& take) {
+Sink appendTo(std::string& text) {
+  return [&text](std::string_view bytes) {
+    text += bytes;
+    return true;
+  };
+}
+
+Sink writeTo(wxFile& file) {
+  return [&file](std::string_view bytes) {
+    return file.Write(bytes.data(), bytes.size()) == bytes.size();
+  };
+}
+
+bool drain(wxInputStream& stream, const Sink& take) {
   std::array<char, 16384> block;
   while (stream.IsOk()) {
     const size_t count = stream.Read(block.data(), block.size()).LastRead();
@@ -12,15 +25,6 @@ bool drain(wxInputStream& stream, const std::function<bool(std::string_view)>& t
     if (!take({block.data(), count})) return false;
   }
   return true;
-}
-
-std::string readToEnd(wxInputStream& stream) {
-  std::string bytes;
-  drain(stream, [&](std::string_view block) {
-    bytes += block;
-    return true;
-  });
-  return bytes;
 }
 
 }  // namespace gui

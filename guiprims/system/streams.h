@@ -1,6 +1,7 @@
 // Taking all that a toolkit stream has to give, whatever size it announces.
 #pragma once
 
+#include <wx/file.h>
 #include <wx/stream.h>
 
 #include <functional>
@@ -9,10 +10,13 @@
 
 namespace gui {
 
-// Hands over the bytes as they arrive. False if `take` refused some; whether the stream ended or
-// broke is for the caller to ask it.
-bool drain(wxInputStream& stream, const std::function<bool(std::string_view)>& take);
+// Takes bytes as they arrive, and answers whether it could.
+using Sink = std::function<bool(std::string_view bytes)>;
 
-std::string readToEnd(wxInputStream& stream);
+Sink appendTo(std::string& text);
+Sink writeTo(wxFile& file);
+
+// False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
+bool drain(wxInputStream& stream, const Sink& take);
 
 }  // namespace gui

@@ -3,10 +3,11 @@
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/mimetype.h>
-#include <wx/utils.h>
 
 #include <memory>
-#include <vector>
+
+#include "guiprims/toolkit/text.h"
+#include "platform/os/launch.h"
 
 namespace gui {
 namespace {
@@ -26,7 +27,7 @@ bool startWithLine(wxString command, const wxString& path) {
   if (path.Contains('"')) return false;
   command.Replace(wxString('"') + kPlaceholder + '"', kPlaceholder);
   command.Replace(kPlaceholder, '"' + path + (path.EndsWith("\\") ? "\\\"" : "\""));
-  return wxExecute(command) != 0;
+  return os::startProgram(fromToolkit(command));
 }
 
 // A missing program would only be noticed in the child process, too late to answer for.
@@ -37,18 +38,23 @@ bool canBeRun(const wxString& program) {
                                                             : folders.FindValidPath(program));
 }
 
+wxString quoted(wxString word) {
+  word.Replace("\\", "\\\\");
+  word.Replace("'", "\\'");
+  return "'" + word + "'";
+}
+
 bool startWithArguments(const wxString& command, const wxString& path) {
   wxArrayString words = wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
   if (words.empty() || !canBeRun(words.front())) return false;
-  std::vector<const wchar_t*> arguments;
+  wxString line;
   for (wxString& word : words) {
     // A word with blanks in it is a script for a shell, where the path would be read as code.
     if (word.Contains(kPlaceholder) && word.Contains(' ')) return false;
     word.Replace(kPlaceholder, path);
-    arguments.push_back(word.wc_str());
+    line << quoted(word) << ' ';
   }
-  arguments.push_back(nullptr);
-  return wxExecute(arguments.data()) != 0;
+  return os::startProgram(fromToolkit(line));
 }
 
 }  // namespace

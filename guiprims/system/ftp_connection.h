@@ -1,0 +1,66 @@
+// A connection to an FTP server.
+//
+// The toolkit's client reads the replies and ends the session. Commands and transfers are made
+// here, because its own read '%' in a name as an escape, garble names outside ASCII, let events run
+// that could destroy the connection under them, and stay busy for ever after a broken transfer.
+#pragma once
+
+#include <wx/protocol/ftp.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "guiprims/system/streams.h"
+
+namespace gui {
+
+// No request is sent whose name has a line break in it.
+class FtpConnection final : public wxFTP {
+ public:
+  struct Login {
+    std::string user;
+    std::string password;
+  };
+
+  // Where servers are looked for. Lisp has no say in this.
+  static inline uint16_t port = 21;
+
+  FtpConnection();
+
+  // Without a login, as the anonymous user.
+  bool open(const std::string& host, const std::optional<Login>& login);
+
+  // Whether the server carried it out.
+  bool request(std::string_view verb, std::string_view name);
+  bool rename(std::string_view from, std::string_view to);
+
+  // -1 if the server gives none that 32 bits hold.
+  int32_t size(std::string_view name);
+
+  // The lines that LIST or NLST gives; none after a failure.
+  std::vector<std::string> list(std::string_view verb, std::string_view wildcard);
+
+  // Both are true only if every byte went across and the server says so too.
+  bool download(std::string_view name, const Sink& take);
+  bool upload(std::string_view name, wxInputStream& source);
+
+ private:
+  // The first digit of a reply.
+  enum class Reply : char { kNone = 0, kStarting = '1', kDone = '2', kTellMore = '3' };
+
+  Reply nextReply() { return static_cast<Reply>(GetResult()); }
+  Reply send(std::string_view verb, std::string_view argument = {});
+  wxProtocolError ReadLine(wxString& line) override;
+
+  std::unique_ptr<wxSocketClient> openDataSocket();
+  bool transfer(std::string_view verb, std::string_view name,
+                const std::function<bool(wxSocketBase&)>& carry);
+  bool receive(std::string_view verb, std::string_view name, const Sink& take);
+};
+
+}  // namespace gui
