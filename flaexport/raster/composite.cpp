@@ -32,7 +32,8 @@ LayerImage paintOverWithColor(const LayerImage& base, const LayerImage& effect, 
 
 LayerImage placeUnder(const LayerImage& effect, const LayerImage& base) {
   return blended(effect.clone(), base, [](Pixel above, Pixel below) {
-    return below.alpha == 0 ? below : over(above, below);
+    if (below.alpha != 0) return over(above, below);
+    return above.alpha != 0 ? above : below;
   });
 }
 
