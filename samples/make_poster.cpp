@@ -63,8 +63,9 @@ Layer ridge(const std::string& name, const std::vector<Point>& skyline, Pixel pe
   outline.push_back({kCanvas.right, kCanvas.bottom});
   outline.push_back({kCanvas.left, kCanvas.bottom});
   Rect bounds{kPicture.left, kPicture.bottom, kPicture.right, kPicture.bottom};
-  for (const Point& point : skyline)
+  for (const Point& point : skyline) {
     bounds.top = std::min(bounds.top, static_cast<int32_t>(point.y));
+  }
   return paintedLayer(
       name, bounds,
       filled(polygon(outline), verticalBlend(bounds.top, bounds.top + 120, {peak, foot})));

@@ -9,7 +9,8 @@
 
 namespace kestrow {
 
-// The centred layout gives a reflected gradient.
+// The centred layout gives a reflected gradient. An exactly upright one starts at the top, at 90
+// degrees as at -90.
 void fillLinearGradient(LayerImage& image, const Gradient& gradient, int32_t degrees,
                         GradientRamp::Layout layout);
 void fillRadialGradient(LayerImage& image, const Gradient& gradient);

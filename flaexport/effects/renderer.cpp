@@ -42,12 +42,20 @@ LayerImage renderChain(const LayerImage& layer, const EffectList& effects,
   return std::move(*result);
 }
 
+LayerImage renderLegacyEffects(const LayerImage& layer, const EffectList& effects) {
+  return renderChain(layer, effects, kLegacyChain);
+}
+
+LayerImage renderDescriptorEffects(const LayerImage& layer, const EffectList& effects) {
+  return renderChain(layer, effects, kDescriptorChain);
+}
+
 }  // namespace
 
 LayerImage renderLayerEffects(const LayerImage& layer, const EffectList& effects) {
   require(kSafeBounds.contains(layer.bounds()) && fitsBitmap(layer.bounds()), ErrorCode::kTooLarge);
-  if (effects.source() == EffectSource::kLegacy) return renderChain(layer, effects, kLegacyChain);
-  return renderChain(layer, effects, kDescriptorChain);
+  return effects.source() == EffectSource::kLegacy ? renderLegacyEffects(layer, effects)
+                                                   : renderDescriptorEffects(layer, effects);
 }
 
 }  // namespace kestrow

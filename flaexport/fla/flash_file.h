@@ -8,6 +8,12 @@
 
 namespace kestrow {
 
+struct Rgb {
+  uint8_t red;
+  uint8_t green;
+  uint8_t blue;
+};
+
 struct FlashLayer {
   std::string name;
   bool visible;

@@ -118,16 +118,18 @@ void GraphicMediaType::writeMedia(RecordWriter& stream) const {
   writeChunkSize(stream, 0);
 }
 
-std::optional<Rgb> findSolidColor(const LayerImage& image) {
-  const Pixel first = image.pixels(image.bounds().top).front();
-  if (first.alpha != kOpaque) return std::nullopt;
+std::optional<Pixel> findSolidColor(const LayerImage& image, bool solidOnly) {
+  const Rect& bounds = image.bounds();
+  const Pixel first = image.at(bounds.left, bounds.top);
+  if (solidOnly && first.alpha != kOpaque) return std::nullopt;
   const Argb reference = premultiplied(first);
-  for (int32_t y = image.bounds().top; y < image.bounds().bottom; ++y) {
+  for (int32_t y = bounds.top; y < bounds.bottom; ++y) {
     for (const Pixel pixel : image.pixels(y)) {
-      if (premultiplied(pixel) != reference) return std::nullopt;
+      if (solidOnly && premultiplied(pixel) != reference) return std::nullopt;
+      if (!solidOnly && pixel.alpha != 0) return pixel;
     }
   }
-  return Rgb{first.red, first.green, first.blue};
+  return image.at(bounds.right - 1, bounds.bottom - 1);
 }
 
 }  // namespace kestrow

@@ -32,13 +32,8 @@ class GraphicMediaType {
   OwnedBlock compressed_;
 };
 
-struct Rgb {
-  uint8_t red;
-  uint8_t green;
-  uint8_t blue;
-};
-
-// The image's own colour, if as a bitmap it would be opaque and of one colour throughout.
-std::optional<Rgb> findSolidColor(const LayerImage& image);
+// The image's own colour, if as a bitmap it would be opaque and of one colour throughout. Without
+// `solidOnly` any image has one: that of its first visible pixel, or else of its last.
+std::optional<Pixel> findSolidColor(const LayerImage& image, bool solidOnly);
 
 }  // namespace kestrow

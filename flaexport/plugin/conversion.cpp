@@ -19,10 +19,10 @@ std::optional<LayerImage> pictureOf(const PsdLayer& layer, PsdFile& reader,
   }
 }
 
-std::optional<Rgb> asBackground(const LayerImage& image, const FlashFile& file) {
+std::optional<Pixel> asBackground(const LayerImage& image, const FlashFile& file) {
   const bool isStageSized =
       image.bounds().width() == file.width() && image.bounds().height() == file.height();
-  return isStageSized ? findSolidColor(image) : std::nullopt;
+  return isStageSized ? findSolidColor(image, /*solidOnly=*/true) : std::nullopt;
 }
 
 void appendList(std::string& text, const char* heading, const std::vector<std::string>& names) {
@@ -51,7 +51,7 @@ Conversion convert(PsdFile& reader, const PsdDocument& document, const ExportOpt
 
     const bool mayBeBackground = options.convertToVectors && &layer == &document.layers.front();
     if (const auto color = mayBeBackground ? asBackground(*image, file) : std::nullopt) {
-      file.setBackground(*color);
+      file.setBackground({color->red, color->green, color->blue});
     } else {
       file.addLayer(layer.name, layer.visible, *image);
     }

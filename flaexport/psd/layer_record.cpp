@@ -118,8 +118,9 @@ void readBlocks(PsdStream& stream, int32_t globalAngle, const PatternFinder& fin
         if (!ignoreLegacyEffects) readLegacyEffects(stream, globalAngle, layer.effects);
         break;
       case "lnsr"_id:
-        if (stream.readU32() == "lset"_id && layer.name == "</Layer set>")
+        if (stream.readU32() == "lset"_id && layer.name == "</Layer set>") {
           layer.kind = LayerKind::kSetEnd;
+        }
         break;
       case "lsct"_id: readSectionType(stream, layer); break;
       case "luni"_id:

@@ -98,8 +98,9 @@ constexpr Layout kLayouts[] = {
 
 std::span<const Field> fieldsOf(FourCharCode key, uint32_t size) {
   for (const Layout& layout : kLayouts) {
-    if (layout.key == key && (layout.size == size || layout.laterSize == size))
+    if (layout.key == key && (layout.size == size || layout.laterSize == size)) {
       return layout.fields;
+    }
   }
   return {};
 }

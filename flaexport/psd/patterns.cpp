@@ -69,8 +69,9 @@ std::shared_ptr<const LayerImage> PatternTable::findPattern(const std::string& i
   const auto found = entries_.find(id);
   if (found == entries_.end()) return nullptr;
   Entry& entry = found->second;
-  if (!entry.image)
+  if (!entry.image) {
     ignoringDamage([&] { entry.image = std::make_shared<LayerImage>(decode(entry)); });
+  }
   if (entry.image) return entry.image;
   entries_.erase(found);
   return nullptr;

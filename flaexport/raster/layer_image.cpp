@@ -44,7 +44,7 @@ LayerImage LayerImage::clone() const {
 }
 
 LayerImage LayerImage::subImage(const Rect& part) {
-  require(hasPixels() && intersectionOf(bounds_, part).area() > 0, ErrorCode::kEmptyLayer);
+  require(hasPixels() && intersectionOf(bounds_, part).area() > 0, ErrorCode::kNoMemory);
   LayerImage image = withoutPixels(part);
   if (bounds_.contains(part)) {
     image.rowBytes_ = rowBytes_;
@@ -86,10 +86,13 @@ void LayerImage::takePixelsFrom(LayerImage&& other) {
 
 void LayerImage::flipVertical() {
   bottomUp_ = !bottomUp_;
-  if (!hasPixels()) return;
+  if (hasPixels()) flipVertical(firstByte());
+}
+
+void LayerImage::flipVertical(uint8_t* rows) const {
   for (int32_t i = 0; i < height() / 2; ++i) {
-    const auto upper = row(bounds_.top + i);
-    std::swap_ranges(upper.begin(), upper.end(), row(bounds_.bottom - 1 - i).begin());
+    uint8_t* upper = rows + i * rowBytes();
+    std::swap_ranges(upper, upper + usedRowBytes(), rows + (height() - 1 - i) * rowBytes());
   }
 }
 
@@ -101,7 +104,7 @@ void LayerImage::growTo(const Rect& bounds) {
 
 void LayerImage::copyPixelsTo(LayerImage& destination) const {
   const Rect shared = intersectionOf(bounds_, destination.bounds_);
-  if (!hasPixels() || shared.area() == 0) return;
+  if (!hasPixels() || shared.area() == 0 || destination.bytesPerPixel_ != bytesPerPixel_) return;
   const size_t from = (shared.left - bounds_.left) * bytesPerPixel_;
   const size_t to = (shared.left - destination.bounds_.left) * bytesPerPixel_;
   for (int32_t y = shared.top; y < shared.bottom; ++y) {

@@ -32,7 +32,8 @@ class LayerImage {
   LayerImage clone() const;
 
   // Where `part` lies within the image, a view that shares its pixels and must not outlive them.
-  // Otherwise a copy, transparent where the image does not reach; the two must overlap.
+  // Otherwise a copy, transparent where the image does not reach. If the two do not overlap there
+  // are no pixels to be had, and it throws kNoMemory.
   LayerImage subImage(const Rect& part);
 
   const Rect& bounds() const { return bounds_; }
@@ -95,13 +96,16 @@ class LayerImage {
   // Reverses the order in which the rows are stored. The picture stays the same.
   void flipVertical();
 
+  // Reverses the rows of another block that is laid out like this image's.
+  void flipVertical(uint8_t* rows) const;
+
   // Whether the bottom row is stored first.
   bool isFlipped() const { return bottomUp_; }
 
   // Widens a colour image with transparent black until it covers `bounds` too.
   void growTo(const Rect& bounds);
 
-  // Copies the pixels that lie within the destination. Both images have the same depth.
+  // Copies the pixels that lie within the destination, unless it has another depth.
   void copyPixelsTo(LayerImage& destination) const;
 
   // Covers the image with repeats of a pattern, one of which starts `phase` from the top left.

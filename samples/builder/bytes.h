@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "flaexport/psd/psd_stream.h"
 #include "flaexport/raster/rect.h"
@@ -13,6 +14,12 @@ inline std::string u8(int64_t value) { return {static_cast<char>(value)}; }
 inline std::string u16(int64_t value) { return u8(value >> 8) + u8(value); }
 inline std::string u32(int64_t value) { return u16(value >> 16) + u16(value); }
 inline std::string zeros(size_t count) { return std::string(count, '\0'); }
+
+inline std::string joined(const std::vector<std::string>& parts) {
+  std::string bytes;
+  for (const std::string& part : parts) bytes += part;
+  return bytes;
+}
 
 inline std::string padded(std::string bytes, size_t multiple) {
   bytes.resize(static_cast<size_t>(kestrow::roundUpToMultiple(bytes.size(), multiple)));

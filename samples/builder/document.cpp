@@ -78,8 +78,9 @@ Layer setMarker(const std::string& name, int type) {
 std::string recordOf(const Layer& layer) {
   constexpr int kHiddenFlag = 2;
   std::string record = edges(layer.bounds) + u16(std::ssize(layer.channels));
-  for (const Channel& channel : layer.channels)
+  for (const Channel& channel : layer.channels) {
     record += u16(channel.id) + u32(std::ssize(channel.data));
+  }
   record += "8BIMnorm" + u8(layer.opacity) + u8(0) + u8(layer.visible ? 0 : kHiddenFlag) + u8(0);
   return record +
          sized(sized(layer.maskData) + sized("") + padded(counted(layer.name), 4) + layer.blocks);
@@ -133,8 +134,9 @@ Layer paintedLayer(const std::string& name, const Rect& bounds, const Painter& p
                    Compression compression) {
   const std::vector<Plane> planes = planesOf(painter, 4);
   Layer layer{name, bounds, {{kTransparency, channelData(bounds, {planes.back()}, compression)}}};
-  for (int16_t id = 0; id < 3; ++id)
+  for (int16_t id = 0; id < 3; ++id) {
     layer.channels.push_back({id, channelData(bounds, {planes[id]}, compression)});
+  }
   return layer;
 }
 

@@ -32,6 +32,8 @@ inline std::string object(const std::string& kind, const Items& items) {
   return "Objc" + descriptor(kind, items);
 }
 inline std::string boolean(bool value) { return "bool" + u8(value); }
+inline std::string integer(int32_t value) { return "long" + u32(value); }
+inline std::string real(double value) { return "doub" + f64(value); }
 inline std::string percent(double value) { return "UntF#Prc" + f64(value); }
 inline std::string pixels(double value) { return "UntF#Pxl" + f64(value); }
 inline std::string degrees(double value) { return "UntF#Ang" + f64(value); }
@@ -41,10 +43,49 @@ inline std::string enumerated(const std::string& type, const std::string& value)
   return "enum" + identifier(type) + identifier(value);
 }
 
+inline std::string list(const std::vector<std::string>& values) {
+  return "VlLs" + u32(std::ssize(values)) + joined(values);
+}
+
 inline std::string color(kestrow::Pixel value) {
-  return object("RGBC", {{"Rd  ", "doub" + f64(value.red)},
-                         {"Grn ", "doub" + f64(value.green)},
-                         {"Bl  ", "doub" + f64(value.blue)}});
+  return object(
+      "RGBC", {{"Rd  ", real(value.red)}, {"Grn ", real(value.green)}, {"Bl  ", real(value.blue)}});
+}
+
+inline std::string point(kestrow::Offset at, const std::string& kind = "Pnt ") {
+  return object(kind, {{"Hrzn", real(at.x)}, {"Vrtc", real(at.y)}});
+}
+
+inline std::string contour(const std::vector<kestrow::Offset>& curve) {
+  std::vector<std::string> points;
+  for (const kestrow::Offset at : curve) points.push_back(point(at, "CrPt"));
+  return object("ShpC", {{"Nm  ", text("Custom")}, {"Crv ", list(points)}});
+}
+
+inline std::string patternNamed(const std::string& id) {
+  return object("Ptrn", {{"Nm  ", text("Custom")}, {"Idnt", text(id)}});
+}
+
+// A stop's location runs from 0 to 4096.
+inline std::string colorStop(kestrow::Pixel value, int32_t location) {
+  return object("Clrt", {{"Clr ", color(value)},
+                         {"Type", enumerated("Clry", "UsrS")},
+                         {"Lctn", integer(location)},
+                         {"Mdpn", integer(50)}});
+}
+
+inline std::string opacityStop(double opacity, int32_t location) {
+  return object("TrnS",
+                {{"Opct", percent(opacity)}, {"Lctn", integer(location)}, {"Mdpn", integer(50)}});
+}
+
+inline std::string gradient(const std::vector<std::string>& colorStops,
+                            const std::vector<std::string>& opacityStops) {
+  return object("Grdn", {{"Nm  ", text("Custom")},
+                         {"GrdF", enumerated("GrdF", "CstS")},
+                         {"Intr", real(4096)},
+                         {"Clrs", list(colorStops)},
+                         {"Trns", list(opacityStops)}});
 }
 
 // The effects, each switched on, by their keys.

@@ -40,8 +40,9 @@ Shape polygon(std::vector<Point> corners) {
   corners.push_back(corners.front());
   return [corners, edge = polyline(corners, 0)](Point point) {
     bool inside = false;
-    for (size_t i = 1; i < corners.size(); ++i)
+    for (size_t i = 1; i < corners.size(); ++i) {
       inside ^= crosses(point, corners[i - 1], corners[i]);
+    }
     return inside ? -edge(point) : edge(point);
   };
 }

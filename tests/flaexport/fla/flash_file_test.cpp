@@ -77,8 +77,9 @@ std::string mediaOf(const LayerImage& image) {
 std::vector<std::string> chunksOf(const std::string& media) {
   std::vector<std::string> chunks;
   size_t at = 26;
-  for (; const size_t size = numberAt(media, at, 2); at += 2 + size)
+  for (; const size_t size = numberAt(media, at, 2); at += 2 + size) {
     chunks.push_back(media.substr(at + 2, size));
+  }
   EXPECT_EQ(at + 2, media.size());
   return chunks;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/flaexport/plugin/test_documents.h"
+#include "tests/flaexport/support/images.h"
 
 namespace kestrow {
 namespace {
@@ -20,8 +21,9 @@ Conversion converted(std::vector<Layer> layers, const ExportOptions& options = {
 
 std::vector<std::string> namesIn(const Conversion& conversion) {
   std::vector<std::string> names;
-  for (const FlashLayer& layer : conversion.file.layers())
+  for (const FlashLayer& layer : conversion.file.layers()) {
     names.push_back(layer.name + (layer.visible ? "" : "?"));
+  }
   return names;
 }
 
@@ -50,6 +52,12 @@ TEST(Conversion, ASolidBottomLayerBecomesTheBackgroundInItsOwnColour) {
   }
 }
 
+TEST(Conversion, AnImageThatNeedNotBeSolidHasTheColourOfItsFirstVisiblePixel) {
+  const auto fading = [](int32_t x, int32_t y) { return rgb(x, x + y > 2 ? 9 : 0); };
+  EXPECT_EQ(findSolidColor(painted({0, 0, 3, 3}, fading), false), rgb(2, 9));
+  EXPECT_EQ(findSolidColor(painted({0, 0, 2, 2}, fading), false), rgb(1, 0));
+}
+
 TEST(Conversion, TheFirstEffectBlockToSpeakForALayerCounts) {
   const Layer legacy = square("a").withBlock("lrFX", legacyShadowBlock());
   const std::string fill = effectsBlock({{"SoFi", {}}});
@@ -57,20 +65,22 @@ TEST(Conversion, TheFirstEffectBlockToSpeakForALayerCounts) {
       converted({legacy, legacy.withBlock("lfx2", fill),
                  square("a").withBlock("lfx2", fill).withBlock("lrFX", legacyShadowBlock())});
   std::vector<int32_t> widths;
-  for (const FlashLayer& layer : conversion.file.layers())
+  for (const FlashLayer& layer : conversion.file.layers()) {
     widths.push_back(layer.media.bounds().width());
+  }
   EXPECT_THAT(widths, ElementsAre(8, 8, 4));
 }
 
 TEST(Conversion, NamesWhatTheUserWouldMiss) {
-  const Conversion conversion =
-      converted({square("fine"), square("opaque").withoutChannel(-1), Layer{"empty"}, setEnd(),
-                 square("no blue").withoutChannel(2), layerSet("set"),
-                 square("no style").withBlock("lfx2", effectsBlock({{"ebbl", {}}}))});
-  EXPECT_THAT(namesIn(conversion), ElementsAre("fine", "no style"));
+  const Conversion conversion = converted(
+      {square("fine"), square("opaque").withoutChannel(-1), Layer{"empty"}, setEnd(),
+       square("no blue").withoutChannel(2), layerSet("set"),
+       square("no style").withBlock("lfx2", effectsBlock({{"ebbl", {}}})),
+       square("vast").withBlock("lrFX", legacyBlock({legacyShadow("dsdw", {}, 0, 30000)}))});
+  EXPECT_THAT(namesIn(conversion), ElementsAre("fine", "no style", "vast"));
   EXPECT_EQ(conversion.describeLosses(),
             "These layers could not be exported:\n    opaque\n    no blue\n\n"
-            "These layers were exported without their effects:\n    no style");
+            "These layers were exported without their effects:\n    no style\n    vast");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "samples/builder/document.h"
 #include "samples/builder/effect_descriptors.h"
+#include "samples/builder/legacy_effects.h"
 
 namespace kestrow {
 
@@ -12,9 +13,7 @@ inline builder::Layer square(const std::string& name) {
 // An 'lrFX' block with a black drop shadow of blur 2, straight below the layer.
 inline std::string legacyShadowBlock() {
   using namespace builder;
-  const std::string shadow = u32(0) + u32(2 << 16) + u32(0) + u32(90 << 16) + u32(0) + zeros(10) +
-                             "8BIMmul " + u8(1) + u8(0) + u8(255);
-  return u32(1) + "8BIMdsdw" + sized(shadow);
+  return legacyBlock({legacyShadow("dsdw", {.color = rgb(0), .blur = 2}, 90, 0)});
 }
 
 }  // namespace kestrow
