@@ -61,7 +61,7 @@ lhRef null() { return gui::wrap("null", nullptr); }
 
 // (test-dialog): a dialog of 600 by 500 pixels, on show.
 lhRef dialog() {
-  auto made = std::make_unique<wxDialog>(nullptr, wxID_ANY, "Test", wxPoint(40, 40),
+  auto made = std::make_unique<wxDialog>(nullptr, wxID_ANY, "Test", wxPoint(0, 0),
                                          wxSize(600, 500), wxCAPTION | wxRESIZE_BORDER);
   made->SetSizer(new wxBoxSizer(wxVERTICAL));
   made->Show();

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/mimetype.h>
+
+#include "tests/guiprims/support/toolkit_session.h"
+
+namespace {
+
+void associate(const wxString& extension, const wxString& command) {
+  wxFileTypeInfo type("application/x-" + extension);
+  type.SetOpenCommand(command);
+  type.AddExtension(extension);
+  wxTheMimeTypesManager->AddFallback(type);
+}
+
+TEST(OpenFile, PassesThePathAsOneArgumentAndReportsAFailedLaunch) {
+  if (wxFileName::GetFormat() != wxPATH_UNIX) GTEST_SKIP();
+  ToolkitSession session;
+  associate("lhnew", "touch %s");
+  associate("lhlost", "no-such-program %s");
+  associate("lhscript", "sh -c 'touch %s'");
+  const auto open = [&](const std::string& rest) {
+    return session.eval("(wx-os-open-file (string-append *scratch* " + rest + ")");
+  };
+  const std::string name = R"("it's \"a\" $(b); c.lhnew")";
+
+  EXPECT_EQ(open(name + ")"), "0");
+  EXPECT_EQ(open(R"("bare") "lhnew")"), "0");
+  for (const std::string& made : {name, std::string(R"("bare")")}) {
+    EXPECT_EQ(session.eval("(test-until (lambda () (wx-file-exists (string-append *scratch* " +
+                           made + "))))"),
+              "1");
+  }
+  EXPECT_EQ(open(R"("a.lhlost"))"), "-8");
+  EXPECT_EQ(open(R"("a.lhscript"))"), "-8");
+  EXPECT_EQ(open(R"("a.lhunknown"))"), "-8");
+}
+
+}  // namespace
