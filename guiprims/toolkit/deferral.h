@@ -14,6 +14,7 @@ class HandlerScope {
   HandlerScope(const HandlerScope&) = delete;
   HandlerScope& operator=(const HandlerScope&) = delete;
 
+  static int depth() { return depth_; }
   static bool isActive() { return depth_ > 0; }
 
  private:

@@ -1,12 +1,14 @@
 #include "guiprims/toolkit/modal.h"
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "guiprims/toolkit/deferral.h"
 #include "lisp/memory/makers.h"
 
 namespace gui {
@@ -25,6 +27,7 @@ class ModalRun final : wxTimer {
   const wxDialog& dialog() const { return dialog_; }
 
   lhRef run() {
+    StartOnce(kRetryMilliseconds);
     const int code = dialog_.ShowModal();
     return result_ ? lhRef(*result_) : lhNewFixnum(code);
   }
@@ -36,16 +39,28 @@ class ModalRun final : wxTimer {
   }
 
  private:
+  // The dialog calls itself modal already during its first events, which come before its loop.
+  bool isDirectlyInOwnLoop() const {
+    const wxEventLoopBase* const loop = wxEventLoopBase::GetActive();
+    return loop && loop != outerLoop_ && !loop->IsYielding() &&
+           HandlerScope::depth() == outerDepth_ && runs.back() == this;
+  }
+
   // The toolkit can only leave a loop that has begun and has no other inside it.
   void Notify() override {
-    if (dialog_.IsModal() && runs.back() == this) {
-      dialog_.EndModal(wxID_OK);
-    } else {
+    if (!loop_ && isDirectlyInOwnLoop()) loop_ = wxEventLoopBase::GetActive();
+    if (loop_ && !result_) return;
+    if (!loop_ || loop_ != wxEventLoopBase::GetActive()) {
       StartOnce(kRetryMilliseconds);
+    } else if (dialog_.IsModal()) {
+      dialog_.EndModal(wxID_OK);
     }
   }
 
   wxDialog& dialog_;
+  const wxEventLoopBase* const outerLoop_ = wxEventLoopBase::GetActive();
+  const int outerDepth_ = HandlerScope::depth();
+  const wxEventLoopBase* loop_ = nullptr;  // once it has been seen to run
   std::optional<Root> result_;
 };
 

@@ -26,10 +26,9 @@ TEST(OpenFile, PassesThePathAsOneArgumentAndReportsAFailedLaunch) {
 
   EXPECT_EQ(open(name + ")"), "0");
   EXPECT_EQ(open(R"("bare") "lhnew")"), "0");
+  session.eval("(define (appears name) (test-until (lambda () (open-input-file name))))");
   for (const std::string& made : {name, std::string(R"("bare")")}) {
-    EXPECT_EQ(session.eval("(test-until (lambda () (wx-file-exists (string-append *scratch* " +
-                           made + "))))"),
-              "1");
+    EXPECT_EQ(session.eval("(port? (appears (string-append *scratch* " + made + ")))"), "#t");
   }
   EXPECT_EQ(open(R"("a.lhlost"))"), "-8");
   EXPECT_EQ(open(R"("a.lhscript"))"), "-8");

@@ -18,7 +18,7 @@
 (define (follow reply)
   (set! info ())
   (set! answer reply)
-  (test-click d 1 40 45)
+  (test-click d 1 40 25)
   (test-until (lambda () info))
   (colour 1))
 (define view (wx-add-html-win d 1 on-link :size '(300 150)))
@@ -40,7 +40,7 @@ info                                            => (#t "top" (() () () ()) <*>)
 
 ; Without a closure, every link is followed.
 (wx-html-set-page plain page)                   => 1
-(test-click d 2 40 45)
+(test-click d 2 40 25)
 (turns-red? 2)                                  => #t
 (wx-html-load-page view red)                    => 1
 (wx-html-load-page view (scratch "missing"))    => 0
