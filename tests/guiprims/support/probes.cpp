@@ -1,9 +1,8 @@
 #include "tests/guiprims/support/probes.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
 
@@ -61,8 +60,8 @@ lhRef null() { return gui::wrap("null", nullptr); }
 
 // (test-dialog): a dialog of 600 by 500 pixels, on show.
 lhRef dialog() {
-  auto made = std::make_unique<wxDialog>(nullptr, wxID_ANY, "Test", wxPoint(0, 0),
-                                         wxSize(600, 500), wxCAPTION | wxRESIZE_BORDER);
+  auto made = std::make_unique<wxDialog>(nullptr, wxID_ANY, "Test", wxPoint(0, 0), wxSize(600, 500),
+                                         wxCAPTION | wxRESIZE_BORDER);
   made->SetSizer(new wxBoxSizer(wxVERTICAL));
   made->Show();
   settle();
@@ -92,11 +91,13 @@ lhRef type() {
   return settle();
 }
 
+// Not through wxScreenDC, which under GTK goes on showing what it saw first.
 wxImage capture(const wxRect& area) {
-  wxBitmap bitmap(area.GetSize());
-  wxScreenDC screen;
-  wxMemoryDC(bitmap).Blit(wxPoint(), area.GetSize(), &screen, area.GetPosition());
-  return bitmap.ConvertToImage();
+  const std::vector<uint8_t> bytes =
+      testDesktop().readScreen(area.x, area.y, area.width, area.height);
+  const wxImage image(area.GetSize());
+  std::copy(bytes.begin(), bytes.end(), image.GetData());
+  return image;
 }
 
 // (test-pixel window id [x y]): the colour on the screen.

@@ -1,10 +1,12 @@
 // A screen for tests that open windows, and a user's hands on it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Windows opened by this process, or by one that it starts, appear on this desktop. Where the
 // system allows, it is a private one that ends with the object or with the process. Make it before
@@ -44,6 +46,9 @@ class Desktop {
     setKey(key, false);
   }
   void type(std::string_view text);
+
+  // Red, green and blue bytes, row by row. What lies off the screen is black.
+  std::vector<uint8_t> readScreen(int x, int y, int width, int height) const;
 
  private:
   struct Server;

@@ -16,8 +16,13 @@
 #include "platform/os/files.h"
 #include "platform/os/temporary_folder.h"
 #include "tests/support/desktop/desktop.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+constexpr int kBytesPerPixel = 4;
 
 // Keeps the toolkit away from the services and settings of whoever runs the tests.
 constexpr std::pair<const char*, const char*> kEnvironment[] = {
@@ -80,6 +85,7 @@ std::optional<FoundWindow> search(const std::string& title) {
 }  // namespace
 
 struct Desktop::Server {
+  ScratchFolder folder;  // where the server keeps its screen, as a file
   pid_t process = 0;
 
   ~Server() {
@@ -91,8 +97,10 @@ Desktop::Desktop() : server_(std::make_unique<Server>()) {
   // The server picks a free display itself and names it when it is ready, so tests cannot race.
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-  server_->process = start({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                            "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
+  const std::string geometry = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+  server_->process =
+      start({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", geometry, "-fbdir",
+             server_->folder.path(), "-nocursor", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
   close(ends[1]);
   const std::string display = readLine(ends[0]);
   close(ends[0]);
@@ -138,4 +146,20 @@ void Desktop::type(std::string_view text) {
   std::string keys(text);
   std::replace(keys.begin(), keys.end(), '\n', '\r');  // Return, and not a key named Linefeed
   xdotool({"type", "--", keys});
+}
+
+std::vector<uint8_t> Desktop::readScreen(int x, int y, int width, int height) const {
+  // The file ends with the pixels, each blue first.
+  const std::string file = os::readFile(server_->folder.path() + "/Xvfb_screen0").value();
+  const char* const pixels = file.data() + file.size() - kWidth * kHeight * kBytesPerPixel;
+  std::vector<uint8_t> bytes;
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      const bool onScreen = row >= 0 && row < kHeight && column >= 0 && column < kWidth;
+      for (const int channel : {2, 1, 0}) {
+        bytes.push_back(onScreen ? pixels[(row * kWidth + column) * kBytesPerPixel + channel] : 0);
+      }
+    }
+  }
+  return bytes;
 }

@@ -59,3 +59,20 @@ void Desktop::type(std::string_view text) {
     if (shifted) sendKey(VK_SHIFT, false);
   }
 }
+
+std::vector<uint8_t> Desktop::readScreen(int x, int y, int width, int height) const {
+  const HDC screen = GetDC(nullptr);
+  const HDC copy = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, width, height, screen, x, y, SRCCOPY);
+  std::vector<uint8_t> bytes;
+  for (int i = 0; i < width * height; ++i) {
+    const COLORREF colour = GetPixel(copy, i % width, i / width);
+    bytes.insert(bytes.end(), {GetRValue(colour), GetGValue(colour), GetBValue(colour)});
+  }
+  DeleteDC(copy);
+  DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
+  return bytes;
+}

@@ -40,6 +40,7 @@ info                                            => (#t "top" (() () () ()) <*>)
 
 ; Without a closure, every link is followed.
 (wx-html-set-page plain page)                   => 1
+(colour 2)                                      => (255 255 255)
 (test-click d 2 40 25)
 (turns-red? 2)                                  => #t
 (wx-html-load-page view red)                    => 1
