@@ -15,6 +15,7 @@ extern const lhPrimitiveTable kExchangePrimitives;
 extern const lhPrimitiveTable kFilePrimitives;
 extern const lhPrimitiveTable kFtpPrimitives;
 extern const lhPrimitiveTable kGeometryPrimitives;
+extern const lhPrimitiveTable kGridPrimitives;
 extern const lhPrimitiveTable kHtmlPrimitives;
 extern const lhPrimitiveTable kInformationPrimitives;
 extern const lhPrimitiveTable kOsPrimitives;

@@ -25,6 +25,7 @@ void registerWxPrimitives() {
   lhCollectGarbage();
   defineFamilies({
       kValuePrimitives,
+      kGridPrimitives,
       kHtmlPrimitives,
       kEventPrimitives,
       kExchangePrimitives,

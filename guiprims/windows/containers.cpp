@@ -10,6 +10,7 @@
 #include "guiprims/toolkit/destruction.h"
 #include "guiprims/toolkit/numbers.h"
 #include "guiprims/toolkit/placement.h"
+#include "guiprims/windows/grid.h"
 #include "guiprims/windows/html_window.h"
 
 namespace gui {
@@ -48,6 +49,18 @@ void addScrolledWindow() {
   window.SetSizer(new wxBoxSizer(direction));
   window.SetScrollRate(style & wxHSCROLL ? step : 0, style & wxVSCROLL ? step : 0);
   placeAndReturn(args, "wxScrolledWindow", window, id);
+}
+
+// (wx-add-grid parent id rows columns [selection-mode [width height]] option...) => grid status
+void addGrid() {
+  Args args;
+  auto& parent = objectArg<wxWindow>(args);
+  const int id = args.fixnum();
+  const int rows = args.fixnum();
+  const int columns = args.fixnum();
+  const int mode = leadingFixnumOr(args, wxGrid::wxGridSelectCells);
+  const wxSize size = optionalSizeArgs(args);
+  placeAndReturn(args, "wxGrid", createWindow<Grid>(&parent, id, size, rows, columns, mode), id);
 }
 
 // (wx-add-notebook parent id option...) => notebook status
@@ -126,10 +139,15 @@ void pageText() {
 }
 
 constexpr lhPrimitive kPrimitives[] = {
-    {"WX-ADD-PANEL", addPanel},          {"WX-ADD-SCROLLED-WINDOW", addScrolledWindow},
-    {"WX-ADD-NOTEBOOK", addNotebook},    {"WX-ADD-HTML-WIN", addHtmlWindow},
-    {"WX-NB-DELETE-PAGE", deletePage},   {"WX-NB-DELETE-ALL-PAGES", deleteAllPages},
-    {"WX-NB-GET-PAGE-COUNT", pageCount}, {"WX-NB-GET-PAGE-TEXT", pageText},
+    {"WX-ADD-PANEL", addPanel},
+    {"WX-ADD-SCROLLED-WINDOW", addScrolledWindow},
+    {"WX-ADD-GRID", addGrid},
+    {"WX-ADD-NOTEBOOK", addNotebook},
+    {"WX-ADD-HTML-WIN", addHtmlWindow},
+    {"WX-NB-DELETE-PAGE", deletePage},
+    {"WX-NB-DELETE-ALL-PAGES", deleteAllPages},
+    {"WX-NB-GET-PAGE-COUNT", pageCount},
+    {"WX-NB-GET-PAGE-TEXT", pageText},
 };
 
 }  // namespace

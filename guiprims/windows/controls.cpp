@@ -17,6 +17,7 @@
 #include "guiprims/toolkit/numbers.h"
 #include "guiprims/toolkit/placement.h"
 #include "guiprims/windows/bitmaps.h"
+#include "guiprims/windows/chit.h"
 
 namespace gui {
 namespace {
@@ -47,6 +48,12 @@ lhRef addButton() {
   const wxString label = textArg(args);
   const lhRef onClick = args.closure();
   return args.placeButton(args.create<wxButton>(label), onClick);
+}
+
+// (wx-add-color-chit parent id closure option...)
+lhRef addColourChit() {
+  Creator args;
+  return args.place(args.create<chit>(args.closure()));
 }
 
 // (wx-add-bitmap-button parent id path type closure option...)
@@ -146,6 +153,7 @@ lhRef setBitmapLabel() {
 
 constexpr lhPrimitive kPrimitives[] = {
     {"WX-ADD-BUTTON", addButton},
+    {"WX-ADD-COLOR-CHIT", addColourChit},
     {"WX-ADD-CHOICE", addChoice},
     {"WX-ADD-STATIC-TEXT", addStaticText},
     {"WX-ADD-EDIT-TEXT", addEditText},

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
@@ -122,10 +123,21 @@ lhRef state() {
   return lhList(target.IsShown(), target.IsEnabled(), gui::lispString(target.GetToolTipText()));
 }
 
+// (test-cell grid row column): the middle of the cell's left edge, within the grid.
+lhRef cell() {
+  Args args;
+  const auto& grid = gui::objectArg<wxGrid>(args);
+  const int row = args.fixnum();
+  const wxRect area = grid.CellToRect(row, args.fixnum());
+  return lhList(grid.GetRowLabelSize() + area.x, grid.GetColLabelSize() + area.y + area.height / 2);
+}
+
 constexpr lhPrimitive kProbes[] = {
-    {"TEST-SETTLE", settle}, {"TEST-UNTIL", until}, {"TEST-NULL", null},
-    {"TEST-DIALOG", dialog}, {"TEST-CLICK", click}, {"TEST-KEY", key},
-    {"TEST-TYPE", type},     {"TEST-PIXEL", pixel}, {"TEST-SCREENSHOT", screenshot},
+    {"TEST-CELL", cell},     {"TEST-SETTLE", settle},
+    {"TEST-UNTIL", until},   {"TEST-NULL", null},
+    {"TEST-DIALOG", dialog}, {"TEST-CLICK", click},
+    {"TEST-KEY", key},       {"TEST-TYPE", type},
+    {"TEST-PIXEL", pixel},   {"TEST-SCREENSHOT", screenshot},
     {"TEST-STATE", state},
 };
 
