@@ -1,5 +1,6 @@
 // Files, folders and resources named by a location. Failures are answered, not logged.
 
+#include <wx/archive.h>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -105,9 +106,15 @@ std::string readLocation(const wxString& location) {
   const HandlerScope scope;
   wxFileSystem fileSystem;
   const std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(location));
+  wxInputStream* const stream = file ? file->GetStream() : nullptr;
+  if (!stream) return {};
   std::string bytes;
-  if (file && file->GetStream()) drain(*file->GetStream(), appendTo(bytes));
-  return bytes;
+  drain(*stream, appendTo(bytes));
+  // What came from a server before it broke off is right as far as it goes. An archive's member
+  // that fails its check is not.
+  const bool damaged =
+      dynamic_cast<wxArchiveInputStream*>(stream) && stream->GetLastError() == wxSTREAM_READ_ERROR;
+  return damaged ? std::string() : bytes;
 }
 
 // (wx-get-url-as-string location) => bytes status

@@ -44,7 +44,7 @@ FtpConnection::FtpConnection() { SetFlags(kWithoutEvents); }
 
 bool FtpConnection::open(const std::string& host, const std::optional<Login>& login) {
   const Login as = login.value_or(Login{fromToolkit(m_username), fromToolkit(m_password)});
-  if (hasLineBreak(as.user) || hasLineBreak(as.password)) return false;
+  if (host.empty() || hasLineBreak(as.user) || hasLineBreak(as.password)) return false;
   const wxLogNull quiet;
   wxIPV4address address;
   if (!address.Hostname(toToolkit(host)) || !address.Service(port)) return false;

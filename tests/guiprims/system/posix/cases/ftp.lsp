@@ -1,0 +1,74 @@
+; FTP, against a real server.
+(define (at name) (string-append *scratch* name))
+(define (contents name) (wx-get-url-as-string (at name)))
+(define (shell command) (wx-shell (string-append "cd '" *scratch* "'; " command)))
+(define (lines first second) (string-append first (list->string (list (integer->char 13) #\newline)) second))
+
+(display (wx-ftp-connect "127.0.0.1" "ann" "wrong"))    >> ()
+(wx-ftp-connect "127.0.0.1" "ann")                      !! too few arguments
+(wx-ftp-connect "127.0.0.2")                            => ()
+(wx-ftp-connect "")                                     => ()
+(wx-ftp-connect "127.0.0.1" "ann" (lines "sécret" "MKD injected"))  => ()
+(define c (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
+(foreign-pointer-type c)                                => "wxFTP"
+(wx-ftp-file-list c)                                    => ()
+
+(wx-ftp-mkdir c "d")                                    => 1
+(wx-ftp-mkdir c "d")                                    => ()
+(wx-ftp-chdir c "none")                                 => ()
+(wx-ftp-chdir c "d")                                    => 1
+(wx-ftp-put-string-to-file c "x" "one\ntwo")            => 1
+(wx-ftp-put-string-to-file c "y" "")                    => ()
+(wx-ftp-put-string-to-file c "z" "last")                => 1
+(wx-ftp-file-list c)                                    => ("z" "y" "x")
+(wx-ftp-dir-list c "x")                                 => ("-rw<*> 7 <*> x")
+(wx-ftp-dir-list c "none")                              => ()
+(mapcar (lambda (name) (wx-ftp-file-size c name)) '("x" "y" "none"))  => (7 0 -1)
+(list (wx-ftp-file-exists c "y") (wx-ftp-file-exists c "none"))       => (1 ())
+(mapcar (lambda (name) (wx-ftp-get-file-as-string c name)) '("z" "y" "none"))  => ("last" () ())
+(wx-ftp-rename c "z" "é %41")                           => 1
+(wx-ftp-rename c "z" "w")                               => ()
+(wx-ftp-get-file-as-string c (car (wx-ftp-file-list c)))              => "last"
+(wx-file-size (at "remote/d/é %41"))                    => 4
+(wx-ftp-remove-file c "y")                              => 1
+(wx-ftp-remove-file c "y")                              => ()
+(wx-ftp-chdir c "..")                                   => 1
+(wx-ftp-rmdir c "d")                                    => ()
+(wx-ftp-mkdir c "e")                                    => 1
+(wx-ftp-rmdir c "e")                                    => 1
+
+; More than the sockets hold, with every kind of byte.
+(shell "head -c 9000001 /dev/urandom > large; printf kept > local; echo 123456789 > remote/broken")
+(wx-ftp-upload-file c (at "large") "large")             => 1
+(wx-ftp-download-file c "large" (at "back"))            => 1
+(equal? (contents "large") (contents "back"))           => #t
+(equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
+
+; A failure leaves the other end as it was, and the connection fit for use.
+(wx-ftp-get-file-as-string c "broken")                  => ()
+(wx-ftp-download-file c "broken" (at "local"))          => 0
+(wx-ftp-download-file c "none" (at "local"))            => 0
+(wx-ftp-download-file c "d/x" (at "none/local"))        => 0
+(list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
+(wx-ftp-put-string-to-file c "broken2" "text")          => ()
+(wx-ftp-upload-file c (at "large") "broken3")           => 0
+(wx-ftp-upload-file c (at "none") "d/x")                => 0
+(wx-ftp-upload-file c (at "remote") "d/x")              => 0
+(wx-ftp-chdir c (lines "." "DELE d/x"))                 => ()
+(wx-ftp-rename c "d/x" (lines "y" "NOOP"))              => ()
+(wx-ftp-file-list c (lines "d" "DELE d/x"))             => ()
+(wx-ftp-get-file-as-string c "large%0D%0ADELE d/x")     => ()
+(wx-ftp-file-size c "d/x")                              => 7
+
+(define anonymous (wx-ftp-connect "127.0.0.1"))
+(list (wx-ftp-file-size anonymous "d/x") (wx-ftp-put-string-to-file anonymous "n" "n"))  => (7 ())
+(wx-ftp-destroy anonymous)                              =>
+(wx-ftp-destroy anonymous)                              =>
+(wx-ftp-chdir anonymous "d")                            !! incorrect type - <*>
+
+(wx-ftp-mkdir c "hang up")                              => ()
+(list (wx-ftp-file-list c) (wx-ftp-file-size c "d/x"))  => (() -1)
+(define none (test-null))
+(list (wx-ftp-file-size none "x") (wx-ftp-file-list none) (wx-ftp-download-file none "x" "y"))
+    => (() () 0)
+(wx-ftp-destroy none)                                   =>

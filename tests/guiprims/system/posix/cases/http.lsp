@@ -1,0 +1,10 @@
+; Resources on a server, which sends and announces the two sizes in the address.
+(define (fetch sizes) (wx-get-url-as-string (string-append *http* sizes)))
+(fetch "3/3")                                           => "xxx" 0
+(fetch "3/none")                                        => "xxx" 0
+(fetch "3/2000000000")                                  => "xxx" 0
+(string-length (fetch "300000/300000"))                 => 300000
+(string-length (fetch "300000/none"))                   => 300000
+(fetch "0/0")                                           => () -2
+(fetch "missing/none")                                  => () -2
+(wx-get-url-as-string "http://127.0.0.1:1/")            => () -2

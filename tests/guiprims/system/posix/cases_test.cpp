@@ -1,0 +1,46 @@
+// The cases that need servers, a Unix shell or its special files.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "guiprims/system/ftp_connection.h"
+#include "tests/guiprims/support/toolkit_session.h"
+
+namespace {
+
+auto childSignalHandler() {
+  struct sigaction action {};
+  sigaction(SIGCHLD, nullptr, &action);
+  return action.sa_handler;
+}
+
+// The FTP server's files are in the scratch folder's "remote", and *HTTP* is the other's address.
+// Programs in its "bin" are found first.
+void runWithServers(const std::string& path, Collection collection) {
+  ToolkitSession session(collection);
+  const std::string remote = session.scratch().path("remote");
+  std::filesystem::create_directory(remote);
+  setenv("SERVERS", CASES_FOLDER "/posix/servers.py", true);
+  setenv("REMOTE", remote.c_str(), true);
+  setenv("PATH", (session.scratch().path("bin") + ":" + std::getenv("PATH")).c_str(), true);
+  // The FTP library is installed for the system's own Python.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> servers(
+      popen(R"(exec /usr/bin/python3 -X utf8 "$SERVERS" "$REMOTE")", "re"), pclose);
+  int httpPort = 0;
+  ASSERT_EQ(std::fscanf(servers.get(), "%hu %d", &gui::FtpConnection::port, &httpPort), 2);
+  session.eval("(define *http* \"http://127.0.0.1:" + std::to_string(httpPort) + "/\")");
+
+  const auto handler = childSignalHandler();
+  session.runCases(path);
+  EXPECT_EQ(childSignalHandler(), handler) << "it would outlive the run, and crash the next";
+}
+
+[[maybe_unused]] const bool kRegistered =
+    registerCaseFiles("Posix", CASES_FOLDER "/posix/cases", runWithServers);
+
+}  // namespace
