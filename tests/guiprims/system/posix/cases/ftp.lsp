@@ -41,8 +41,8 @@
 (shell "head -c 9000001 /dev/urandom > large; printf kept > local; echo 123456789 > remote/broken")
 (wx-ftp-upload-file c (at "large") "large")             => 1
 (wx-ftp-download-file c "large" (at "back"))            => 1
-(equal? (contents "large") (contents "back"))           => #t
-(equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
+slow (equal? (contents "large") (contents "back"))           => #t
+slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 
 ; A failure leaves the other end as it was, and the connection fit for use.
 (wx-ftp-get-file-as-string c "broken")                  => ()
