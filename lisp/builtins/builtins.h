@@ -11,6 +11,12 @@ void lhDefineBuiltins();
 // The built-in primitive or native method of that kind whose unqualified name this is, or null.
 const lhPrimitive* lhFindBuiltinFunction(std::string_view name, lhType kind);
 
+// (name value): the primitive that asks the test.
+template <bool (*Test)(lhRef)>
+lhRef lhPredicate() {
+  return lhBoolean(Test(onlyArg()));
+}
+
 extern const lhPrimitiveTable lhArithmeticPrimitives;
 extern const lhPrimitiveTable lhBinaryIoPrimitives;
 extern const lhPrimitiveTable lhCharacterPrimitives;

@@ -53,9 +53,7 @@ void callWithCurrentContinuation() {
 void throwToTag() {
   Args args;
   const lhRef tag = args.any();
-  lhRef* const target = lhFindCatchFrame(tag);
-  if (!target) lhSignalErrorValue("no target for throw", tag);
-  lhUnwindTo(target, args.rest());
+  lhThrow(tag, args.rest());
 }
 
 // (throw-error value)
@@ -71,8 +69,7 @@ struct WithFileFrame {
 void abandonFile() { lhCloseFileStream(lhTopFrame().as<WithFileFrame>().file); }
 
 void finishWithFile() {
-  const lhRef file = lhPopFrame<WithFileFrame>().file;
-  if (!lhCloseFileStream(file)) lhSignalErrorValue("can't write file", file);
+  lhClosePort(lhPopFrame<WithFileFrame>().file);
   lhFinishWith(lhValueReg);
 }
 
@@ -86,7 +83,7 @@ void lhCallWithFile(uint16_t flags, const char* mode) {
   const lhRef procedure = args.any();
   args.end();
   const lhRef stream = lhNewFileStream(nullptr, flags);
-  stream->stream.file = std::fopen(stringText(name), mode);
+  stream->stream.file = lhOpenFile(stringText(name), mode);
   if (!stream->stream.file) lhSignalErrorValue("can't open file", name);
   lhDropArguments();
   lhPushFrame(kWithFile, WithFileFrame{stream});
@@ -176,7 +173,7 @@ constexpr lhPrimitive kPrimitives[] = {
     {"THROW", throwToTag},
     {"THROW-ERROR", throwError},
     {"CALL-WITH-INPUT-FILE", [] { lhCallWithFile(kStreamInput, "r"); }},
-    {"CALL-WITH-OUTPUT-FILE", [] { lhCallWithFile(kStreamOutput | kStreamAtLineStart, "w"); }},
+    {"CALL-WITH-OUTPUT-FILE", [] { lhCallWithFile(kStreamWriteOnly, "w"); }},
     {"LOAD", [] { lhLoadFile(false); }},
     {"LOAD-NOISILY", [] { lhLoadFile(true); }},
     {"FORCE", force},

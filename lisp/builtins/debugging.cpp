@@ -26,9 +26,7 @@ lhRef decompile() {
   } else {
     lhSignalErrorValue("expecting a closure or code and environment", code);
   }
-  const lhRef port = lhOptionalOutputPortArg(args);
-  args.end();
-  lhDecodeProcedure(port, code, environment);
+  lhDecodeProcedure(lhLastOutputPortArg(args), code, environment);
   return kNil;
 }
 

@@ -4,13 +4,12 @@
 #include "lisp/builtins/foreign.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include "lisp/builtins/builtins.h"
+#include "lisp/memory/runtime_block.h"
 #include "lisp/memory/symbols.h"
 
 namespace {
@@ -50,10 +49,7 @@ class AddressNumbers {
 AddressNumbers<void*> fieldAddresses;
 AddressNumbers<lhFinalizer> finalizers;
 
-struct FreeBlock {
-  void operator()(void* block) const { std::free(block); }
-};
-std::map<void*, std::unique_ptr<void, FreeBlock>> liveBlocks;
+std::map<void*, RuntimeBlock<char>> liveBlocks;
 
 struct FieldType {
   int32_t width;
@@ -105,10 +101,10 @@ lhRef allocateMemory() {
   args.end();
   if (size < 0) return kNil;
   const lhRef pointer = lhNewForeignPtr(tag, nullptr);
-  void* block = std::calloc(std::max(size, 1), 1);
+  RuntimeBlock<char> block = lhAllocZeroed<char>(std::max(size, 1));
   if (!block) return kNil;
-  liveBlocks[block].reset(block);
-  pointer->foreign.address = block;
+  pointer->foreign.address = block.get();
+  liveBlocks[pointer->foreign.address] = std::move(block);
   return pointer;
 }
 

@@ -1,6 +1,7 @@
 // What a debugger looks at: environments, and the addresses of values.
 
 #include "lisp/builtins/builtins.h"
+#include "lisp/machine/environments.h"
 #include "lisp/syntax/printer.h"
 
 namespace {
@@ -21,8 +22,7 @@ lhRef environmentBindings() {
   if (!frame) return kNil;
   ListBuilder bindings;
   int32_t slot = kFirstVariable;
-  for (const lhRef name : ListElements(environmentNames(frame))) {
-    if (slot == elementCount(frame)) break;
+  for (const lhRef name : lhVariableNames(frame)) {
     bindings.add(lhNewCons(name, elements(frame)[slot++]));
   }
   return bindings.list();

@@ -86,10 +86,7 @@ bool hasTwoParts(lhRef value) {
 // (%car cell)
 template <lhRef& (*Part)(lhRef)>
 lhRef getPart() {
-  Args args;
-  const lhRef cell = args.satisfying(hasTwoParts);
-  args.end();
-  return Part(cell);
+  return Part(onlyArgThat(hasTwoParts));
 }
 
 // (set-car! pair value)
@@ -103,13 +100,8 @@ lhRef setPart() {
   return pair;
 }
 
-lhRef lastPairOf(lhRef list) {
-  while (list && isCons(cdr(list))) list = cdr(list);
-  return list;
-}
-
 // (last-pair list)
-lhRef lastPair() { return lastPairOf(onlyArg(&Args::list)); }
+lhRef lastPair() { return lhLastPair(onlyArg(&Args::list)); }
 
 // (list-tail list index)
 lhRef listTail() {
@@ -187,7 +179,7 @@ lhRef appendInPlace() {
     const lhRef list = args.any();
     if (!isCons(list)) continue;
     // Found before linking, since the same list may be given twice.
-    const lhRef last = lastPairOf(list);
+    const lhRef last = lhLastPair(list);
     *end = list;
     end = &cdr(last);
   }

@@ -56,8 +56,7 @@ void callWithNextElements() {
 void join(MapFrame& frame, lhRef list) {
   if (!isCons(list)) return;
   // Found before linking, in case the list is one that the result already ends in.
-  lhRef last = list;
-  while (isCons(cdr(last))) last = cdr(last);
+  const lhRef last = lhLastPair(list);
   (frame.last ? cdr(frame.last) : frame.result) = list;
   frame.last = last;
 }

@@ -15,11 +15,6 @@ bool isCallable(lhRef value) {
   return hasAnyType<kClosure, kContinuation, kSubr, kXSubr>(value);
 }
 
-template <bool (*Test)(lhRef)>
-lhRef predicate() {
-  return lhBoolean(Test(onlyArg()));
-}
-
 // (end? list)
 lhRef isEnd() { return lhBoolean(!onlyArg(&Args::list)); }
 
@@ -36,27 +31,27 @@ lhRef sameness() {
 lhRef identity() { return onlyArg(); }
 
 constexpr lhPrimitive kPrimitives[] = {
-    {"NULL?", predicate<isNull>},
-    {"NOT", predicate<isNull>},
-    {"ATOM?", predicate<isAtom>},
-    {"LIST?", predicate<isList>},
+    {"NULL?", lhPredicate<isNull>},
+    {"NOT", lhPredicate<isNull>},
+    {"ATOM?", lhPredicate<isAtom>},
+    {"LIST?", lhPredicate<isList>},
     {"END?", isEnd},
-    {"PAIR?", predicate<isCons>},
-    {"SYMBOL?", predicate<isSymbol>},
-    {"BOOLEAN?", predicate<isBoolean>},
-    {"NUMBER?", predicate<isNumber>},
-    {"REAL?", predicate<isNumber>},
-    {"COMPLEX?", predicate<isNumber>},
-    {"INTEGER?", predicate<isFixnum>},
-    {"RATIONAL?", predicate<isFixnum>},
-    {"CHAR?", predicate<isCharacter>},
-    {"STRING?", predicate<isString>},
-    {"VECTOR?", predicate<isVector>},
-    {"TABLE?", predicate<hasAnyType<lhType::kTable>>},
-    {"ENVIRONMENT?", predicate<isEnvironment>},
-    {"OBJECT?", predicate<isObject>},
-    {"PROCEDURE?", predicate<isCallable>},
-    {"DEFAULT-OBJECT?", predicate<isDefaultObject>},
+    {"PAIR?", lhPredicate<isCons>},
+    {"SYMBOL?", lhPredicate<isSymbol>},
+    {"BOOLEAN?", lhPredicate<isBoolean>},
+    {"NUMBER?", lhPredicate<isNumber>},
+    {"REAL?", lhPredicate<isNumber>},
+    {"COMPLEX?", lhPredicate<isNumber>},
+    {"INTEGER?", lhPredicate<isFixnum>},
+    {"RATIONAL?", lhPredicate<isFixnum>},
+    {"CHAR?", lhPredicate<isCharacter>},
+    {"STRING?", lhPredicate<isString>},
+    {"VECTOR?", lhPredicate<isVector>},
+    {"TABLE?", lhPredicate<hasAnyType<lhType::kTable>>},
+    {"ENVIRONMENT?", lhPredicate<isEnvironment>},
+    {"OBJECT?", lhPredicate<isObject>},
+    {"PROCEDURE?", lhPredicate<isCallable>},
+    {"DEFAULT-OBJECT?", lhPredicate<isDefaultObject>},
     {"EQ?", sameness<lhEq>},
     {"EQV?", sameness<lhEqv>},
     {"EQUAL?", sameness<lhEqual>},

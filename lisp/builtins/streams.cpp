@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kWriteOnly = kStreamOutput | kStreamAtLineStart;
-
 template <uint16_t Direction>
 bool isStreamFor(lhRef value) {
   return isStream(value) && hasStreamFlag(value, Direction);
@@ -22,35 +20,26 @@ bool isBinaryMode(lhRef mode) {
 }
 
 // (open-input-file path [mode]) and its kin: NIL if the file cannot be opened.
-lhRef lhOpenFileStream(std::string mode, uint16_t flags) {
+lhRef lhOpenFileStream(const char* mode, uint16_t flags) {
   Args args;
   const std::string path = args.text();
   const bool binary = args.more() && isBinaryMode(args.symbol());
   args.end();
-  if (binary) {
-    mode += 'b';
-    flags |= kStreamBinary;
-  }
-  std::FILE* const file = lhOpenFile(path, mode.c_str());
+  if (binary) flags |= kStreamBinary;
+  std::FILE* const file = binary ? lhOpenBinaryFile(path, mode) : lhOpenFile(path, mode);
   return file ? lhNewFileStream(file, flags) : kNil;
 }
 
 // (close-port stream) and its kin
 template <bool (*IsAccepted)(lhRef)>
 lhRef closePort() {
-  Args args;
-  const lhRef stream = args.satisfying(IsAccepted);
-  args.end();
-  if (!lhCloseFileStream(stream)) lhSignalErrorValue("error writing file", stream);
+  lhClosePort(onlyArgThat(IsAccepted));
   return kNil;
 }
 
 // (get-file-position stream)
 lhRef getFilePosition() {
-  Args args;
-  const lhRef stream = args.ofType(lhType::kFileStream);
-  args.end();
-  return toLisp(std::ftell(lhFileOf(stream)));
+  return toLisp(std::ftell(lhFileOf(onlyArgThat(hasAnyType<lhType::kFileStream>))));
 }
 
 // (set-file-position! stream offset origin)
@@ -94,25 +83,16 @@ lhRef makeStringInputStream() {
 
 // (get-output-stream-string stream)
 lhRef getOutputStreamString() {
-  Args args;
-  const lhRef stream = args.ofType(lhType::kStringStream);
-  args.end();
-  return lhStringStreamToString(stream);
+  return lhStringStreamToString(onlyArgThat(hasAnyType<lhType::kStringStream>));
 }
 
 // (make-object-stream object)
 lhRef makeObjectStream() { return lhNewObjectStream(onlyArg(&Args::object), kStreamTwoWay); }
 
-// (port? value) and its kin
-template <bool (*Test)(lhRef)>
-lhRef portPredicate() {
-  return lhBoolean(Test(onlyArg()));
-}
-
 constexpr lhPrimitive kPrimitives[] = {
     {"OPEN-INPUT-FILE", +[] { return lhOpenFileStream("r", kStreamInput); }},
-    {"OPEN-OUTPUT-FILE", +[] { return lhOpenFileStream("w", kWriteOnly); }},
-    {"OPEN-APPEND-FILE", +[] { return lhOpenFileStream("a", kWriteOnly); }},
+    {"OPEN-OUTPUT-FILE", +[] { return lhOpenFileStream("w", kStreamWriteOnly); }},
+    {"OPEN-APPEND-FILE", +[] { return lhOpenFileStream("a", kStreamWriteOnly); }},
     {"OPEN-UPDATE-FILE", +[] { return lhOpenFileStream("r+", kStreamTwoWay); }},
     {"CLOSE-PORT", closePort<isStream>},
     {"CLOSE-INPUT-PORT", closePort<isStreamFor<kStreamInput>>},
@@ -126,9 +106,9 @@ constexpr lhPrimitive kPrimitives[] = {
     {"MAKE-STRING-OUTPUT-STREAM", portOfNoArguments<lhNewStringStream>},
     {"GET-OUTPUT-STREAM-STRING", getOutputStreamString},
     {"MAKE-OBJECT-STREAM", makeObjectStream},
-    {"PORT?", portPredicate<isStream>},
-    {"INPUT-PORT?", portPredicate<isStreamFor<kStreamInput>>},
-    {"OUTPUT-PORT?", portPredicate<isStreamFor<kStreamOutput>>},
+    {"PORT?", lhPredicate<isStream>},
+    {"INPUT-PORT?", lhPredicate<isStreamFor<kStreamInput>>},
+    {"OUTPUT-PORT?", lhPredicate<isStreamFor<kStreamOutput>>},
 };
 
 }  // namespace

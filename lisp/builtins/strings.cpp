@@ -158,8 +158,9 @@ lhRef trim() {
   const char* bag = stringText(args.string());
   std::string_view text = stringView(args.string());
   args.end();
-  if (Trimmed != Ends::kRight)
+  if (Trimmed != Ends::kRight) {
     text.remove_prefix(std::min(text.find_first_not_of(bag), text.size()));
+  }
   if (Trimmed != Ends::kLeft) text = text.substr(0, text.find_last_not_of(bag) + 1);
   return toLisp(text);
 }

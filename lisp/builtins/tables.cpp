@@ -42,9 +42,7 @@ lhRef tableSet() {
 
 // (empty-table! table)
 lhRef emptyTable() {
-  Args args;
-  const lhRef table = args.ofType(lhType::kTable);
-  args.end();
+  const lhRef table = onlyArgThat(hasAnyType<lhType::kTable>);
   std::fill(elements(table).begin(), elements(table).end(), kNil);
   return table;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lisp/builtins/builtins.h"
+#include "lisp/builtins/trusted_elements.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ lhRef makeVector() {
 // (vector-length vector)
 template <bool (*IsAccepted)(lhRef)>
 lhRef vectorLength() {
-  Args args;
-  const lhRef vector = args.satisfying(IsAccepted);
-  args.end();
-  return lhNewFixnum(elementCount(vector));
+  return lhNewFixnum(elementCount(onlyArgThat(IsAccepted)));
 }
 
 // (vector-ref vector index)
@@ -50,7 +48,7 @@ lhRef vectorRef() {
   const lhRef vector = args.satisfying(IsAccepted);
   const int32_t index = args.fixnum();
   args.end();
-  return elements(vector)[checkedIndex(vector, index)];
+  return lhShareElement(vector, checkedIndex(vector, index));
 }
 
 // (vector-set! vector index value)
@@ -61,15 +59,13 @@ lhRef vectorSet() {
   const int32_t index = args.fixnum();
   const lhRef value = args.any();
   args.end();
-  return elements(vector)[checkedIndex(vector, index)] = value;
+  lhStoreElement(vector, checkedIndex(vector, index), value);
+  return value;
 }
 
 // (%vector-base cell): the low 32 bits of the address of its elements.
 lhRef vectorBase() {
-  Args args;
-  const lhRef cell = args.satisfying(isVectorLike);
-  args.end();
-  return toLisp(reinterpret_cast<uintptr_t>(elements(cell).data()));
+  return toLisp(reinterpret_cast<uintptr_t>(elements(onlyArgThat(isVectorLike)).data()));
 }
 
 // (vector->list vector)

@@ -47,7 +47,7 @@ lhRef frameAt(lhRef frame, int32_t depth) {
   return frame;
 }
 
-lhRef variableName(lhRef environment, int32_t depth, int32_t index) {
+lhRef lhDecodeVariableName(lhRef environment, int32_t depth, int32_t index) {
   const lhRef frame = frameAt(environment, depth);
   if (!frame || index < kFirstVariable) return kNil;
   for (const lhRef name : ListElements(environmentNames(frame))) {
@@ -57,7 +57,7 @@ lhRef variableName(lhRef environment, int32_t depth, int32_t index) {
 }
 
 // The class is the first variable of the frame around the method's own.
-lhRef instanceVariableName(lhRef environment, int32_t depth, int32_t slot) {
+lhRef lhDecodeInstanceVariableName(lhRef environment, int32_t depth, int32_t slot) {
   const lhRef cls = elementOrNil(frameAt(environment, depth + 1), kFirstVariable);
   if (!isObject(cls) || !lhIsInstanceOf(lhClassClass, cls)) return kNil;
   const std::vector<lhRef> names = lhIvarNames(cls);
@@ -71,8 +71,8 @@ RootedVector comments(const Instruction& instruction, lhRef code, lhRef environm
   switch (instruction.kind ? instruction.kind->operands : kNone) {
     case kLiteral:
     case kKeyword: return {elementOrNil(code, first)};
-    case kVariable: return {variableName(environment, first, second)};
-    case kIvar: return {instanceVariableName(environment, first, second)};
+    case kVariable: return {lhDecodeVariableName(environment, first, second)};
+    case kIvar: return {lhDecodeInstanceVariableName(environment, first, second)};
     case kFrame: return {elementOrNil(code, third)};
     case kValuesFrame: return {elementOrNil(code, second), elementOrNil(code, third)};
     case kArgumentCount:

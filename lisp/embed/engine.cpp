@@ -1,6 +1,5 @@
 #include "lisp/embed/engine.h"
 
-#include <cctype>
 #include <charconv>
 
 #include "lisp/embed/workspace.h"
@@ -9,6 +8,7 @@
 #include "lisp/memory/heap.h"
 #include "lisp/memory/stacks.h"
 #include "lisp/persist/image.h"
+#include "lisp/syntax/ascii.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ constexpr size_t kOptionLength = 3;
 
 // The segment size that the argument is the option for, or null.
 int32_t* sizeSetBy(std::string_view argument) {
-  if (argument.size() > kOptionLength &&
-      !std::isdigit(static_cast<uint8_t>(argument[kOptionLength]))) {
+  if (argument.size() > kOptionLength && !isDigit(argument[kOptionLength])) {
     return nullptr;
   }
   if (argument.starts_with("-%n")) return &lhNodeSegmentSize;

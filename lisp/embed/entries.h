@@ -33,6 +33,13 @@ int lhEvalValue(std::span<lhRef> values, lhRef expression);
 int lhEvalText(std::span<lhRef> values, std::string_view text);
 // 0 with the first datum of the text, or `kNoDatum` with the EOF object.
 int lhReadText(std::string_view text, lhRef& datum);
+// The same two for a text given by its length.
+inline int lhEvalTextN(std::span<lhRef> values, const char* text, size_t length) {
+  return lhEvalText(values, {text, length});
+}
+inline int lhReadTextN(const char* text, size_t length, lhRef& datum) {
+  return lhReadText({text, length}, datum);
+}
 
 // 0 if LOAD answered true.
 int lhLoadNamedFile(std::string_view path);

@@ -90,7 +90,7 @@ void lhBuildFreshWorkspace(int32_t stackWords) {
   lhInitObjectSystem();
   lhCreateWellKnownSymbols();
 
-  lhBuildStandardReadtable();
+  lhInitReadtable();
   setVariable("T", lhTrueObject);
   setVariable("NIL", kNil);
   symbolValue(lhSymbols.printCase) = lhSymbols.downcase;

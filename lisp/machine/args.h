@@ -90,6 +90,13 @@ T onlyArg(T (Args::*take)() = &Args::any) {
   return value;
 }
 
+inline lhRef onlyArgThat(bool (*test)(lhRef)) {
+  Args args;
+  const lhRef value = args.satisfying(test);
+  args.end();
+  return value;
+}
+
 // NIL or a frame; a closure stands for its environment.
 lhRef lhNextEnvironmentArg(Args& args);
 

@@ -57,8 +57,8 @@ lhRef lhCaptureContinuation() {
   const lhErrorTarget& run = *lhErrorTargetChain;
   const std::span values(lhValueStackPtr, run.valueStack);
   const std::span frames(run.controlStack, lhControlStackPtr);
-  const lhRef continuation = lhNewVectorCell(
-      lhType::kContinuation, static_cast<int32_t>(kHeaderSize + values.size() + frames.size()));
+  const lhRef continuation =
+      lhNewContinuation(static_cast<int32_t>(kHeaderSize + values.size() + frames.size()));
   elements(continuation)[kValueWords] = immediate(std::ssize(values));
   elements(continuation)[kValueStackBottom] = positionWord(run.valueStack);
   elements(continuation)[kControlStackBottom] = positionWord(run.controlStack);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "lisp/machine/registers.h"
-#include "lisp/memory/makers.h"
+#include "lisp/memory/lists.h"
 
 namespace {
 
@@ -25,6 +25,15 @@ lhRef allocateCopies(lhRef environment) {
 }
 
 }  // namespace
+
+RootedVector lhVariableNames(lhRef frame) {
+  RootedVector names;
+  for (const lhRef name : ListElements(environmentNames(frame))) {
+    if (kFirstVariable + std::ssize(names) == elementCount(frame)) break;
+    names.push_back(name);
+  }
+  return names;
+}
 
 void lhPushEnvFrame(int32_t pushed, int32_t fresh, lhRef names) {
   lhRequireValueRoom(fresh);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lisp/machine/frames.h"
+#include "lisp/memory/root.h"
 
 inline bool isStackEnvironment(lhRef value) {
   return hasAnyType<lhType::kStackEnv, lhType::kStackMethodEnv>(value);
@@ -13,6 +14,10 @@ inline lhRef forwarded(lhRef environment) {
   return environment && environment->type == lhType::kMovedStackEnv ? environmentParent(environment)
                                                                     : environment;
 }
+
+// The names of a frame's variables, as far as it has both a name and a slot. The first is that of
+// element `kFirstVariable`.
+RootedVector lhVariableNames(lhRef frame);
 
 // Lays an environment frame at `control` over `count` words of the value stack at `values`, the
 // first two of which are for the parent and the names. Returns the environment.

@@ -1,6 +1,5 @@
 #include "lisp/machine/errors.h"
 
-#include <cctype>
 #include <string>
 
 #include "lisp/machine/environments.h"
@@ -10,6 +9,7 @@
 #include "lisp/memory/makers.h"
 #include "lisp/memory/packages.h"
 #include "lisp/ports/host_hooks.h"
+#include "lisp/syntax/ascii.h"
 #include "lisp/syntax/printer.h"
 
 namespace {
@@ -32,8 +32,7 @@ void printMessage(lhRef port, std::string_view message, const RootedVector& valu
   auto next = values.begin();
   const auto nextValue = [&] { return next == values.end() ? kNil : *next++; };
   const auto isIndentation = [&](size_t at) {
-    return at < message.size() && message[at] != '\n' &&
-           std::isspace(static_cast<uint8_t>(message[at]));
+    return at < message.size() && message[at] != '\n' && isBlank(message[at]);
   };
   for (size_t i = 0; i < message.size(); ++i) {
     if (message[i] != '~' || i + 1 == message.size()) {

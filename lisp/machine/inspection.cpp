@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "lisp/machine/environments.h"
-#include "lisp/memory/lists.h"
+#include "lisp/memory/makers.h"
 #include "lisp/syntax/printer.h"
 
 namespace {
@@ -57,8 +57,7 @@ void lhPrintCodeFrame(const lhFrame& frame) {
 void lhPrintEnvironmentFrame(const lhFrame& frame) {
   printAfter("\n Frame ", &frame.as<EnvironmentFrame>().cell);
   int32_t index = kFirstVariable;
-  for (const lhRef name : ListElements(environmentNames(environmentOf(frame)))) {
-    if (index == elementCount(environmentOf(frame))) break;
+  for (const lhRef name : lhVariableNames(environmentOf(frame))) {
     printAfter("\n  ", name);
     printAfter(" = ", elements(environmentOf(frame))[index++]);
   }

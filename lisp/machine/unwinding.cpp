@@ -79,6 +79,12 @@ void lhUnwindTo(lhRef* target, std::span<const lhRef> values) {
   lhSetValues(values);
 }
 
+void lhThrow(lhRef tag, std::span<const lhRef> values) {
+  lhRef* const target = lhFindCatchFrame(tag);
+  if (!target) lhSignalErrorValue("no target for throw", tag);
+  lhUnwindTo(target, values);
+}
+
 void lhThrowError(lhRef value) {
   if (lhRef* const target = lhFindCatchFrame(lhSymbols.error)) throw lhUnwinding{target, {value}};
   lhJumpToErrorTarget();

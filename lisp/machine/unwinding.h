@@ -20,6 +20,9 @@ lhRef* lhFindCatchFrame(lhRef tag);
 // a cleanup to run on the way, and raises `lhUnwinding` only if the target is outside this run.
 void lhUnwindTo(lhRef* target, std::span<const lhRef> values);
 
+// The same to the catch of that tag, as an XSUBR's last act. It is an error if there is none.
+void lhThrow(lhRef tag, std::span<const lhRef> values);
+
 // For native code at any depth: to a catch of ERROR, or else to the innermost native entry.
 [[noreturn]] void lhThrowError(lhRef value);
 [[noreturn]] void lhJumpToErrorTarget();

@@ -50,7 +50,7 @@ void addToFreeList(lhCell& cell) {
 }
 
 // Returns the number of free cells.
-int32_t sweep() {
+int32_t lhSweep() {
   lhFreeList = nullptr;
   int32_t freeCells = 0;
   for (const NodeSegment& segment : heap.nodeSegments) {
@@ -88,7 +88,7 @@ int32_t collect() {
   });
   heap.vectorSpace.compact(collectAlways);
   ++heap.collections;
-  return sweep();
+  return lhSweep();
 }
 
 bool addNodeSegment(int32_t cells) {
@@ -147,7 +147,7 @@ void lhSetUpMemory(int32_t stackWords) {
 }
 
 void lhReleaseMemory() {
-  sweep();  // nothing is marked, so this closes every file
+  lhSweep();  // nothing is marked, so this closes every file
   heap = {};
   lhFreeList = nullptr;
   lhClearRoots();

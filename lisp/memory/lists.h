@@ -32,6 +32,12 @@ inline int32_t lhListLength(lhRef list) {
   return length;
 }
 
+// NIL for the empty list.
+inline lhRef lhLastPair(lhRef list) {
+  while (list && isCons(cdr(list))) list = cdr(list);
+  return list;
+}
+
 // Builds a list from front to back, and keeps it alive meanwhile.
 class ListBuilder {
  public:

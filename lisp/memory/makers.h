@@ -34,6 +34,9 @@ lhRef lhNewCharacter(int32_t code);
 lhRef lhNewVectorCell(lhType type, int32_t count);
 inline lhRef lhNewVector(int32_t count) { return lhNewVectorCell(lhType::kVector, count); }
 inline lhRef lhNewCode(int32_t count) { return lhNewVectorCell(lhType::kCode, count); }
+inline lhRef lhNewContinuation(int32_t count) {
+  return lhNewVectorCell(lhType::kContinuation, count);
+}
 lhRef lhNewFrame(lhType type, lhRef parent, int32_t count);
 
 // Bytes start as 0. A negative length is the error "string length negative".

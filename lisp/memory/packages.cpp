@@ -41,7 +41,8 @@ void addTo(lhRef table, lhRef symbol) {
 
 lhRef findIn(lhRef table, std::string_view name) {
   for (const lhRef symbol : ListElements(bucket(table, name))) {
-    if (stringView(symbolName(symbol)) == name) return symbol;
+    // %VECTOR-REF hands out the tables themselves.
+    if (isSymbol(symbol) && stringView(symbolName(symbol)) == name) return symbol;
   }
   return kNil;
 }

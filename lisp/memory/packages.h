@@ -42,6 +42,11 @@ lhRef lhIntern(std::string_view name, lhRef package, lhSymbolStatus* status = nu
 inline lhRef lhInternString(lhRef name, lhRef package, lhSymbolStatus* status = nullptr) {
   return lhIntern(stringView(name), package, status);
 }
+// The second argument is ignored.
+inline lhRef lhInternInPackageAlt(std::string_view name, lhRef, lhRef package,
+                                  lhSymbolStatus* status = nullptr) {
+  return lhIntern(name, package, status);
+}
 lhRef lhInternName(std::string_view name);  // in the current package
 lhRef lhInternAndExport(std::string_view name, lhRef package);
 lhRef lhInternKeyword(std::string_view name);

@@ -20,6 +20,10 @@ lhRef findMessage(lhRef cls, lhRef selector) {
   return kNil;
 }
 
+void addMethod(lhRef cls, std::string_view name, const Root& method) {
+  cdr(lhFindOrAddMessage(cls, lhInternName(name))) = method;
+}
+
 }  // namespace
 
 void lhSendMessage(lhRef object, lhRef selector) {
@@ -48,10 +52,20 @@ lhRef lhFindOrAddMessage(lhRef cls, lhRef selector) {
   return message;
 }
 
+void lhAddMethodSubr(lhRef cls, std::string_view name, lhSubr function) {
+  addMethod(cls, name, lhNewSubrCell(name, function));
+}
+
+void lhAddMethodXSubr(lhRef cls, std::string_view name, lhXSubr function) {
+  addMethod(cls, name, lhNewXSubrCell(name, function));
+}
+
 void lhAddNativeMethods(lhRef cls, lhPrimitiveTable methods) {
   for (const lhPrimitive& row : methods) {
-    const lhRef message = lhFindOrAddMessage(cls, lhInternName(row.name));
-    cdr(message) =
-        row.subr ? lhNewSubrCell(row.name, row.subr) : lhNewXSubrCell(row.name, row.xsubr);
+    if (row.subr) {
+      lhAddMethodSubr(cls, row.name, row.subr);
+    } else {
+      lhAddMethodXSubr(cls, row.name, row.xsubr);
+    }
   }
 }

@@ -10,6 +10,9 @@ void lhSendMessage(lhRef object, lhRef selector);
 // The class's own pair (selector . method), added if there is none.
 lhRef lhFindOrAddMessage(lhRef cls, lhRef selector);
 
+// The name is both the selector, in the current package, and that of the primitive.
+void lhAddMethodSubr(lhRef cls, std::string_view name, lhSubr function);
+void lhAddMethodXSubr(lhRef cls, std::string_view name, lhXSubr function);
 // Makes the primitives methods of the class, their names being the selectors.
 void lhAddNativeMethods(lhRef cls, lhPrimitiveTable methods);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lisp/machine/environments.h"
 #include "lisp/memory/lists.h"
 
 namespace {
@@ -12,13 +13,10 @@ bool isClass(lhRef value) {
 
 // The element of a frame that has this name, or null.
 lhRef* variableOf(lhRef frame, lhRef symbol) {
-  int32_t index = kFirstVariable;
-  for (const lhRef name : ListElements(environmentNames(frame))) {
-    if (index == elementCount(frame)) break;
-    if (name == symbol) return &elements(frame)[index];
-    ++index;
-  }
-  return nullptr;
+  const RootedVector names = lhVariableNames(frame);
+  const auto found = std::find(names.begin(), names.end(), symbol);
+  return found == names.end() ? nullptr
+                              : &elements(frame)[kFirstVariable + (found - names.begin())];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "lisp/compiler/compiler.h"
 #include "lisp/machine/calls.h"
+#include "lisp/machine/environments.h"
 #include "lisp/memory/packages.h"
 #include "lisp/objects/messages.h"
 #include "lisp/objects/object.h"
@@ -32,8 +33,7 @@ Bindings classBindings(lhRef cls) {
   for (lhRef frame = classSlot(cls, kCvars); isEnvironment(frame);
        frame = environmentParent(frame)) {
     int32_t index = kFirstVariable;
-    for (const lhRef name : ListElements(environmentNames(frame))) {
-      if (index == elementCount(frame)) break;
+    for (const lhRef name : lhVariableNames(frame)) {
       if (index >= kFirstClassVariable) {
         bindings.insert(bindings.end(), {name, elements(frame)[index]});
       }
@@ -94,8 +94,7 @@ template <void (*Print)(lhRef self, lhRef port)>
 lhRef printingMethod() {
   Args args;
   const lhRef self = args.object();
-  const Root port = lhOptionalOutputPortArg(args);
-  args.end();
+  const Root port = lhLastOutputPortArg(args);
   Print(self, port);
   return self;
 }

@@ -37,7 +37,6 @@ void writeHead(lhRef port, lhRef code) {
   lhPutC(port, ' ');
   lhWriteExactly(codeArgumentNames(code), port);
   const lhRef bytecode = codeBytecode(code);
-  if (!isString(bytecode)) lhIncorrectType(bytecode);
   lhPutString(port, "\n" + std::to_string(elementCount(code) - kFirstLiteral) + " " +
                         std::to_string(stringLength(bytecode)) + "\n" +
                         hexLines(stringView(bytecode)));
@@ -80,8 +79,7 @@ int hexDigit(int character) {
 // The default object is known by its identity, which its printed form does not carry.
 lhRef withDefaultObject(lhRef literal) {
   if (!isCons(literal) || cdr(literal) || !isSymbol(car(literal))) return literal;
-  const lhRef name = symbolName(car(literal));
-  return isString(name) && stringView(name) == "**DEFAULT**" ? lhDefaultObject : literal;
+  return stringView(symbolName(car(literal))) == "**DEFAULT**" ? lhDefaultObject : literal;
 }
 
 // A record that is being read. It grows with what the text holds, never by what the text claims.

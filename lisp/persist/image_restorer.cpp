@@ -119,6 +119,8 @@ std::function<void()> lhPrepareRestore(std::string_view image) {
 
 bool lhReadWorkspace(const std::string& path) {
   const std::optional<std::string> image = os::readFile(path);
-  if (image) lhPrepareRestore (*image)();
-  return image.has_value();
+  if (!image) return false;
+  const std::function<void()> replace = lhPrepareRestore(*image);
+  replace();
+  return true;
 }

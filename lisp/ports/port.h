@@ -21,7 +21,9 @@ inline constexpr uint16_t kStreamConsole = 8;
 inline constexpr uint16_t kStreamAtLineStart = 16;
 // Of a file that is open both ways: the last transfer was a write.
 inline constexpr uint16_t kStreamWriting = 32;
-inline constexpr uint16_t kStreamTwoWay = kStreamInput | kStreamOutput | kStreamAtLineStart;
+// What new streams start with.
+inline constexpr uint16_t kStreamWriteOnly = kStreamOutput | kStreamAtLineStart;
+inline constexpr uint16_t kStreamTwoWay = kStreamInput | kStreamWriteOnly;
 
 inline bool hasStreamFlag(lhRef stream, uint16_t flag) { return stream->stream.flags & flag; }
 
@@ -36,12 +38,17 @@ lhRef lhNewStringStreamFromText(std::string_view text);
 // Closes a file stream's file, if it has one. It neither allocates nor raises errors; false if
 // written data was lost.
 bool lhCloseFileStream(lhRef stream);
+// The same, with the loss as an error.
+void lhClosePort(lhRef stream);
 
 // The file of a file stream; "port not open" if it has none.
 std::FILE* lhFileOf(lhRef stream);
 
 // Null on failure, and for a folder.
 std::FILE* lhOpenFile(const std::string& path, const char* mode);
+inline std::FILE* lhOpenBinaryFile(const std::string& path, const char* mode) {
+  return lhOpenFile(path, (std::string(mode) + 'b').c_str());
+}
 
 // Opens the name as it is, or else behind each string on the list in the named variable.
 std::FILE* lhOpenAlongPath(const std::string& name, const char* mode, std::string_view pathVariable,

@@ -10,7 +10,7 @@
 
 namespace {
 
-lhRef newStreamCell(lhType type, lhRef source, uint16_t flags) {
+lhRef lhNewStreamCell(lhType type, lhRef source, uint16_t flags) {
   const lhRef stream = lhNewCell(type, source);
   stream->stream.source = source;
   stream->stream.flags = flags;
@@ -27,17 +27,17 @@ lhRef nextPortWith(Args& args, uint16_t flag, std::string_view complaint) {
 
 lhRef lhNewFileStream(std::FILE* file, uint16_t flags) {
   os::File owned(file);
-  const lhRef stream = newStreamCell(lhType::kFileStream, kNil, flags);
+  const lhRef stream = lhNewStreamCell(lhType::kFileStream, kNil, flags);
   stream->stream.file = owned.release();
   return stream;
 }
 
 lhRef lhNewObjectStream(lhRef object, uint16_t flags) {
-  return newStreamCell(lhType::kObjectStream, object, flags);
+  return lhNewStreamCell(lhType::kObjectStream, object, flags);
 }
 
 lhRef lhNewStringStream() {
-  return newStreamCell(lhType::kStringStream, StringQueue::make(), kStreamTwoWay);
+  return lhNewStreamCell(lhType::kStringStream, StringQueue::make(), kStreamTwoWay);
 }
 
 lhRef lhNewStringStreamFromText(std::string_view text) {
@@ -54,6 +54,10 @@ bool lhCloseFileStream(lhRef stream) {
   const bool failedEarlier = std::ferror(file);
   const bool closed = std::fclose(file) == 0;
   return !hasStreamFlag(stream, kStreamOutput) || (closed && !failedEarlier);
+}
+
+void lhClosePort(lhRef stream) {
+  if (!lhCloseFileStream(stream)) lhSignalErrorValue("error writing file", stream);
 }
 
 std::FILE* lhFileOf(lhRef stream) {

@@ -14,26 +14,26 @@ namespace {
 
 using enum lhPrintStyle;
 
-// The % accessors can put anything where a name belongs.
-std::string nameIn(lhRef string) { return isString(string) ? std::string(stringView(string)) : ""; }
+std::string printName(lhRef symbol) { return std::string(stringView(symbolName(symbol))); }
 
+// The % accessors can put anything where a package's names belong.
 std::string packageName(lhRef package) {
   const lhRef names = packageNames(package);
-  return nameIn(isCons(names) ? car(names) : kNil);
+  return isCons(names) && isString(car(names)) ? std::string(stringView(car(names))) : "";
 }
 
 std::string packagePrefix(lhRef symbol) {
   const lhRef home = symbolPackage(symbol);
-  if (!isPackage(home)) return "#:";
+  if (!home) return "#:";
   if (home == lhKeywordPackage) return ":";
   if (lhSymbolAccessible(symbol, lhCurrentPackage())) return "";
   lhSymbolStatus status = lhSymbolStatus::kNone;
-  lhFindSymbol(nameIn(symbolName(symbol)), home, &status);
+  lhFindSymbol(printName(symbol), home, &status);
   return packageName(home) + (status == lhSymbolStatus::kInternal ? "::" : ":");
 }
 
 std::string symbolText(lhRef symbol) {
-  std::string text = packagePrefix(symbol) + nameIn(symbolName(symbol));
+  std::string text = packagePrefix(symbol) + printName(symbol);
   const auto convert =
       symbolValue(lhSymbols.printCase) == lhSymbols.downcase ? lowerCase : upperCase;
   for (char& character : text) character = static_cast<char>(convert(character));
@@ -81,8 +81,8 @@ std::string opaque(const std::string& kind, lhRef cell) {
 }
 
 std::string codeText(const std::string& kind, lhRef code) {
-  const lhRef name = isCode(code) ? codeName(code) : kNil;
-  return isSymbol(name) ? named(kind, nameIn(symbolName(name))) : opaque(kind, code);
+  const lhRef name = codeName(code);
+  return name ? named(kind, printName(name)) : opaque(kind, code);
 }
 
 std::string freeCellText(lhRef cell) {
@@ -129,7 +129,8 @@ std::string lhAtomText(lhRef atom, lhPrintStyle style) {
       return style == kExact ? std::to_string(fixnumValue(atom))
                              : lhFormatFixnum(fixnumValue(atom));
     case lhType::kFlonum: return flonumText(atom, style);
-    case lhType::kString: return style == kDisplay ? nameIn(atom) : quotedString(atom, style);
+    case lhType::kString:
+      return style == kDisplay ? std::string(stringView(atom)) : quotedString(atom, style);
     case lhType::kCharacter: return characterText(characterCode(atom), style);
     default:
       if (style == kExact) lhNotReadable(atom);

@@ -28,7 +28,7 @@ lhRef valueNamed(std::string_view name) { return symbolValue(lhInternName(name))
 
 }  // namespace
 
-void lhBuildStandardReadtable() {
+void lhInitReadtable() {
   const Root table = lhNewVector(kCharacterCount);
   setEach(table, kWhiteSpace, lhSymbols.whiteSpace);
   setEach(table, kConstituents, lhSymbols.constituent);

@@ -6,7 +6,7 @@
 #include "lisp/memory/symbols.h"
 
 // Makes it the value of *READTABLE*. The built-in read macros must have been defined.
-void lhBuildStandardReadtable();
+void lhInitReadtable();
 
 inline lhRef readtableEntry(int character) {
   const lhRef table = symbolValue(lhSymbols.readtable);

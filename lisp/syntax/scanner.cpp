@@ -130,8 +130,9 @@ lhRef Scanner::readBoolean(int first) {
   unget(first);
   const std::string token = readToken();
   if (token.empty()) lhSignalErrorValue("unexpected character after '#'", lhNewCharacter(first));
-  if (token != "T" && token != "F")
+  if (token != "T" && token != "F") {
     lhSignalErrorValue("unexpected symbol after '#'", toLisp(token));
+  }
   return lhBoolean(token == "T");
 }
 

@@ -83,10 +83,12 @@ TEST(HostPrimitives, LoadLibraryCallsInitialize) {
 
 TEST(Ports, LostDataIsAnErrorAtClosing) {
   if (!os::fileStatus("/dev/full")) GTEST_SKIP() << "no device that is always full";
-  EXPECT_THAT(
-      LispSession().eval(
-          "(let ((port (open-output-file \"/dev/full\"))) (write 1 port) (close-port port))"),
-      HasSubstr("!! error writing file"));
+  for (const char* writing : {
+           R"((let ((port (open-output-file "/dev/full"))) (write 1 port) (close-port port)))",
+           R"((call-with-output-file "/dev/full" newline))",
+       }) {
+    EXPECT_THAT(LispSession().eval(writing), HasSubstr("!! error writing file"));
+  }
 }
 
 TEST(StockHooks, TheProgramDirectoryIsAboveBin) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "lisp/embed/engine.h"
+#include "lisp/embed/entries.h"
 #include "platform/os/files.h"
 #include "tests/lisp/support/lisp_session.h"
 
@@ -106,16 +107,17 @@ TEST_F(Images, DamagedBytesAreRefused) {
 }
 
 TEST(ImageShapes, WhatWouldCrashOrHangTheEngineIsRefused) {
+  // A cell, an index and a value, stored from here since Lisp is not allowed all of them.
   for (const char* damage : {
-           "(%vector-set! victim 1 5)",
-           "(set-symbol-plist! victim ring)",
-           "(%vector-set! package 1 (vector))",
-           "(%vector-set! package 3 '(5))",
-           "(%vector-set! package 5 package)",
-           "(%vector-set! table 0 ring)",
-           "(%vector-set! frame 0 frame)",
-           "(%vector-set! (%car closure) 0 'bytes)",
-           "(%vector-set! object 2 ring)",
+           "victim 1 5",
+           "victim 2 ring",
+           "package 1 (vector)",
+           "package 3 '(5)",
+           "package 5 package",
+           "table 0 ring",
+           "frame 0 frame",
+           "(%car closure) 0 'bytes",
+           "object 2 ring",
        }) {
     SCOPED_TRACE(damage);
     LispSession lisp;
@@ -128,7 +130,11 @@ TEST(ImageShapes, WhatWouldCrashOrHangTheEngineIsRefused) {
                                   (define frame (procedure-environment closure))
                                   'ready))"),
               "ready");
-    ASSERT_EQ(lisp.eval(std::string("(begin ") + damage + kSave + ")"), "#t");
+    lhRef store[3];
+    ASSERT_EQ(lhEvalText(store, std::string("(values ") + damage + ")"), 3);
+    const auto [cell, index, value] = store;
+    elements(cell)[fixnumValue(index)] = value;
+    ASSERT_EQ(lisp.eval(kSave), "#t");
     EXPECT_THAT(lisp.eval(kRestore), StartsWith("!! damaged image: bad cell at"));
   }
 }

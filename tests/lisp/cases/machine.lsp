@@ -79,6 +79,7 @@ no-such-variable                          !! unbound variable - no-such-variable
   => (define x 1)
 (read port)                               !! port not open - <*>
 (call-with-input-file (string-append path "x") read)  !! can't open file - <*>
+(call-with-input-file *scratch* read)                 !! can't open file - <*>
 (load-noisily (string-append path "x"))   => ()
 
 ; Tracing goes by the machine's general instructions, and must not disturb pending values.

@@ -27,6 +27,30 @@
 (%vector-set! "text" 0 0)       !! incorrect type - "text"
 (call/cc %vector-length)        !! incorrect type - #<Escape-procedure <*>>
 
+; They change values, but nothing that the engine uses unchecked.
+(define global 'old)
+(define (constant) (list global 'quoted))
+(define code (%car constant))
+(define (index-of literal) (if (eq? (%vector-ref code 3) literal) 3 4))
+(define frame (let ((x 1)) (the-environment)))
+(define package (make-package 'changed))
+(%vector-set! 'global 0 'new)                => new
+(%vector-set! code (index-of 'quoted) 5)     => 5
+(constant)                                   => (new 5)
+(%vector-set! code (index-of 'global) 5)     !! incorrect type - 5
+(%vector-set! code 0 "")                     !! incorrect type - ""
+(%vector-set! code 1 5)                      !! incorrect type - 5
+(string-set! (%vector-ref code 0) 2 #\z)     => #\z
+(constant)                                   => (new 5)
+(%vector-set! frame 2 'y)                    => y
+(%vector-set! frame 0 frame)                 !! incorrect type - #<Environment <*>>
+(%vector-set! 'global 1 5)                   !! incorrect type - 5
+(%vector-set! 'global 3 5)                   !! incorrect type - 5
+(%vector-set! package 1 (vector))            !! incorrect type - #()
+(%vector-set! package 5 package)             !! incorrect type - #<Package CHANGED>
+(%vector-set! package 2 (make-vector 199 '(5)))
+(find-symbol "ABSENT" package)               => () ()
+
 ; Arrays
 (make-array)                    => ()
 (make-array 2 0 'ignored)       => #(#() #())

@@ -36,7 +36,7 @@ class Sandbox {
   static constexpr int kPollsAllowed = 500;
   static constexpr int32_t kHeapBytes = 2 << 20;
 
-  // They reach files, processes or raw memory, or write unchecked into the engine's own cells.
+  // They reach files, processes or raw memory.
   static constexpr std::string_view kUnsafePrimitives[] = {
       "OPEN-INPUT-FILE",
       "OPEN-OUTPUT-FILE",
@@ -57,9 +57,6 @@ class Sandbox {
       "SET-CRECORD-FIELD!",
       "GET-CRECORD-STRING",
       "SET-CRECORD-STRING!",
-      "%VECTOR-SET!",
-      "%SET-CAR!",
-      "%SET-CDR!",
   };
 
   // A program can catch the interrupt, so one that goes on regardless is aborted.
