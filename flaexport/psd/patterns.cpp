@@ -4,13 +4,12 @@
 
 #include "flaexport/errors.h"
 #include "flaexport/psd/layer_pixels.h"
+#include "flaexport/psd/psd_document.h"
 
 namespace kestrow {
 namespace {
 
 constexpr uint32_t kPatternVersion = 1;
-constexpr uint32_t kGrayMode = 1;
-constexpr uint32_t kRgbMode = 3;
 
 // Both only repeat what the pattern's own head says.
 constexpr uint64_t kChannelListHeadSize = 28;

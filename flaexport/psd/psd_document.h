@@ -13,6 +13,10 @@ namespace kestrow {
 // bits for effects and for twentieths of a pixel, and is far beyond what the host allows.
 constexpr int32_t kMaxCoordinate = 1 << 26;
 
+// The colour modes that are read: documents are RGB, and patterns may be grey.
+constexpr uint16_t kGrayMode = 1;
+constexpr uint16_t kRgbMode = 3;
+
 struct PsdDocument {
   // That of the file.
   std::string name;

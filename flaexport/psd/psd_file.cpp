@@ -15,7 +15,6 @@ constexpr uint8_t kVersion = 1;
 // After the signature, the version and six reserved bytes.
 constexpr uint64_t kHeaderOffset = 12;
 constexpr uint16_t kDepth = 8;
-constexpr uint16_t kRgbMode = 3;
 
 PsdLayer mergedImageOf(const PsdDocument& document, uint64_t offset) {
   PsdLayer layer;

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "flaexport/psd/psd_document.h"
+
 namespace builder {
 namespace {
+
+using kestrow::kGrayMode;
+using kestrow::kRgbMode;
 
 constexpr uint8_t Pixel::*kMergedOrder[] = {&Pixel::red, &Pixel::green, &Pixel::blue,
                                             &Pixel::alpha};
 constexpr int16_t kTransparency = -1;
 constexpr int16_t kUserMask = -2;
-constexpr int kGrayMode = 1;
-constexpr int kRgbMode = 3;
 constexpr int kDepth = 8;
 
 std::string packBits(std::string_view row) {
