@@ -32,8 +32,7 @@ LayerImage paintOverWithColor(const LayerImage& base, const LayerImage& effect, 
 
 LayerImage placeUnder(const LayerImage& effect, const LayerImage& base) {
   return blended(effect.clone(), base, [](Pixel above, Pixel below) {
-    if (below.alpha != 0) return over(above, below);
-    return above.alpha != 0 ? above : below;
+    return below.alpha == 0 ? below : over(above, below);
   });
 }
 

@@ -31,7 +31,8 @@ LayerImage paintOver(const LayerImage& base, const LayerImage& effect);
 // The same, with `outside` standing for the effect beyond the effect's bounds.
 LayerImage paintOverWithColor(const LayerImage& base, const LayerImage& effect, Pixel outside);
 
-// The base over the effect, with the effect's bounds.
+// The base over the effect, with the effect's bounds. Where the effect is fully transparent, so is
+// the result.
 LayerImage placeUnder(const LayerImage& effect, const LayerImage& base);
 
 // The base over the effect, over the union of their bounds.

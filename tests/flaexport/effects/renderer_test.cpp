@@ -141,7 +141,7 @@ TEST(Renderer, DrawsDescriptorEffectsToTheUnit) {
       {"sunken bevel", modern({{"ebbl", bevel("InrB", "Out ")}}), kBounds, 0x041CCC18},
       {"emboss", modern({{"ebbl", bevel("Embs")}}), kGrown, 0x0B3325DE},
       {"pillow", modern({{"ebbl", bevel("PlEb")}}), kGrown, 0x47F56DA5},
-      {"stroke emboss", modern({{"ebbl", bevel("strokeEmboss")}}), kGrown, 0x0A6DB651},
+      {"stroke emboss", modern({{"ebbl", bevel("strokeEmboss")}}), kGrown, 0x688AC641},
       {"glow without its contour", modern({{"OrGl", contoured("TrnS", 60)}}), kGrown, 0xB9CB6A99},
       {"gradient glow", modern({{"OrGl", usual({{"Grad", rainbow()}})}}), kGrown, 0xB1BBD43B},
       {"shadow", modern({{"DrSh", contoured("TrnS", 100)}}), {-4, 5, 22, 27}, 0x43EB7E57},
@@ -176,7 +176,7 @@ TEST(Renderer, DrawsLegacyEffectsToTheUnit) {
       {"flat bevel", older({oldBevel(2, 0)}), kBounds, 0x1C1B975C},
       {"emboss", older({oldBevel(3, 7)}), kGrown, 0xFA1EB57B},
       {"sunken pillow", older({oldBevel(4, 7, true)}), kGrown, 0x9A55E9FB},
-      {"unknown bevel", older({oldBevel(5, 7)}), kGrown, 0xC29C3526},
+      {"unknown bevel", older({oldBevel(5, 7)}), kGrown, 0xC64EBA96},
       {"outer glow", older({legacyOuterGlow(halo)}), kGrown, 0x3DC1B69E},
       {"shadow", older({legacyShadow("dsdw", halo, -40, 10)}), {-13, -4, 17, 20}, 0xE2F6396B},
       {"all, stored in reverse",
@@ -187,13 +187,10 @@ TEST(Renderer, DrawsLegacyEffectsToTheUnit) {
   });
 }
 
-TEST(Renderer, KeepsTheLayerWhereItsGlowFadesToNothing) {
-  // Over a disk of radius 30, one pixel averages 0.
-  const LayerImage star = painted({0, 0, 1, 1}, solid(rgb(0xFFEE80)));
-  const LayerImage result =
-      renderLayerEffects(star, modern({{"OrGl", usual({{"blur", pixels(45)}})}}));
-  EXPECT_EQ(result.bounds(), star.bounds().grownBy(30));
-  EXPECT_EQ(result.at(0, 0), rgb(0xFFEE80));
+TEST(Renderer, AGlowTakesItsRoomEvenIfItCannotBeSeen) {
+  const Items unseen = usual({{"blur", pixels(45)}, {"Opct", percent(0)}});
+  EXPECT_EQ(renderLayerEffects(subject(), modern({{"OrGl", unseen}})).bounds(),
+            kBounds.grownBy(30));
 }
 
 TEST(Renderer, DoesWithoutEmptyCurvesAndGradients) {

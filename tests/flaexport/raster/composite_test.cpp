@@ -39,10 +39,10 @@ TEST(Composite, PaintingKeepsTheBoundsAndAlphaOfTheBase) {
             (Line{tinted, rgb(0x0000FE, 100), kClear}));
 }
 
-TEST(Composite, PlacingUnderLosesNothingOfTheBaseThatItCovers) {
+TEST(Composite, OnlyTheUnionKeepsTheBaseWhereTheEffectIsClear) {
   const LayerImage effect = imageOf(0, {kBlue, kBlue, kClear, kClear});
   const LayerImage base = imageOf(1, {kRed, kRed, Pixel{}, kRed});
-  EXPECT_EQ(lineOf(placeUnder(effect, base)), (Line{kBlue, kRedOverBlue, kRed, kClear}));
+  EXPECT_EQ(lineOf(placeUnder(effect, base)), (Line{kBlue, kRedOverBlue, kClear, kClear}));
   EXPECT_EQ(lineOf(placeUnderUnion(effect, base)),
             (Line{kBlue, kRedOverBlue, kRed, Pixel{}, kRed}));
   EXPECT_EQ(lineOf(placeUnderUnion(imageOf(2, {kBlue}), imageOf(0, {kRed}))),
