@@ -105,7 +105,7 @@ std::string readLocation(const wxString& location) {
   // Reading from a server lets events run.
   const HandlerScope scope;
   wxFileSystem fileSystem;
-  const std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(location));
+  const std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(toolkitLocation(location)));
   wxInputStream* const stream = file ? file->GetStream() : nullptr;
   if (!stream) return {};
   std::string bytes;

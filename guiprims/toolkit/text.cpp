@@ -39,4 +39,9 @@ std::string fromToolkit(const wxString& text) {
 
 lhRef lispString(const wxString& text) { return lhNewStringFromText(fromToolkit(text).c_str()); }
 
+wxString toolkitLocation(wxString location) {
+  if (location.Matches("file://?:*")) location.Replace("//", "///", false);
+  return location;
+}
+
 }  // namespace gui

@@ -21,4 +21,8 @@ lhRef lispString(const wxString& text);
 // The next argument, a string, up to its first NUL.
 inline wxString textArg(Args& args) { return toToolkit(args.text()); }
 
+// A location as today's toolkit reads it. Lisp programs write file://C:/folder, where it would
+// now take the drive for a server.
+wxString toolkitLocation(wxString location);
+
 }  // namespace gui

@@ -11,6 +11,10 @@ wxlhHtmlWindow::wxlhHtmlWindow(wxWindow* parent, int id, lhRef onLink) : wxHtmlW
   if (isClosure(onLink)) onLink_.emplace(*this, onLink);
 }
 
+bool wxlhHtmlWindow::LoadPage(const wxString& location) {
+  return wxHtmlWindow::LoadPage(toolkitLocation(location));
+}
+
 void wxlhHtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link) {
   const Loan click(link.GetEvent());
   if (!onLink_ || (onLink_->isLive() && onLink_->call("wxHtmlLinkInfo", link) == 0)) {

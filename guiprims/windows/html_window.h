@@ -14,6 +14,7 @@ class wxlhHtmlWindow final : public wxHtmlWindow {
   // With a closure, a link is followed only if the closure answers 0. Any other value is ignored.
   wxlhHtmlWindow(wxWindow* parent, int id, lhRef onLink);
 
+  bool LoadPage(const wxString& location) override;
   void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 
  private:

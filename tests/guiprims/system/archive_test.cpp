@@ -56,6 +56,8 @@ TEST_F(Archive, IsReadAfreshAtEachCall) {
 
 TEST_F(Archive, RefusesADamagedMember) {
   std::string archive = zip({{"m", "abc"}});
+  session.scratch().write("a.zip", archive);
+  EXPECT_EQ(session.eval(read("a.zip#zip:m")), "\"abc\" 0");
   archive.at(archive.find("abc")) = 'x';
   session.scratch().write("a.zip", archive);
   EXPECT_EQ(session.eval(read("a.zip#zip:m")), "() -2");

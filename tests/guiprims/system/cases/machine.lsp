@@ -10,6 +10,7 @@
 (os-show-window-collection '(1 "2") 0)                  !! incorrect type - "2"
 
 (test-dialog)
+(os-get-meta-keys)                                      => (() () () ())
 (define (with-key key)
   (test-key key #t)
   (let ((keys (os-get-meta-keys))) (test-key key ()) keys))
