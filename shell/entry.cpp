@@ -11,6 +11,14 @@
 #include "shell/settings.h"
 
 #ifdef _WIN32
+#include <wx/app.h>
+#include <wx/msw/private.h>
+#include <wx/toplevel.h>
+
+#include "platform/os/win32/window_classes.h"
+#include "shell/dll_instance.h"
+#include "shell/host_allocator.h"
+
 #define PLUGIN_ENTRY extern "C" __declspec(dllexport)
 #else
 #define PLUGIN_ENTRY extern "C" __attribute__((visibility("default")))
@@ -19,7 +27,29 @@
 namespace shell {
 namespace {
 
+#ifdef _WIN32
+// Only the handle is taken: the window's messages still go straight to the host. The toolkit lets a
+// top-level window that is showing own a dialog, and disables those in its list while one is modal.
+class HostWindow final : public wxTopLevelWindow {
+ public:
+  explicit HostWindow(HWND window) {
+    SetHWND(window);
+    m_isShown = true;
+    wxTopLevelWindows.Append(this);
+  }
+  ~HostWindow() override {
+    DestroyChildren();
+    SetHWND(nullptr);
+  }
+};
+
+std::unique_ptr<wxWindow> adoptHostWindow() {
+  const HWND window = FindWindowA(os::kHostWindowClass, nullptr);
+  return window ? std::make_unique<HostWindow>(window) : nullptr;
+}
+#else
 std::unique_ptr<wxWindow> adoptHostWindow() { return nullptr; }
+#endif
 
 void showAbout(Command command) {
   if (command == Command::kMain) {
@@ -72,3 +102,19 @@ PLUGIN_ENTRY host::SuiteError PluginMainTools(const char* caller, const char* se
                                               host::Message* message) {
   return shell::enter(shell::Command::kTools, caller, selector, *message);
 }
+
+#ifdef _WIN32
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+  if (reason == DLL_PROCESS_ATTACH || reason == DLL_PROCESS_DETACH) {
+    shell::dllInstance = reason == DLL_PROCESS_ATTACH ? instance : nullptr;
+    // The toolkit's resources and window classes are this module's, not the host's.
+    wxSetInstance(static_cast<HINSTANCE>(shell::getDllInstance(nullptr)));
+  }
+  return TRUE;
+}
+
+// The runtime's other forms, for arrays and without exceptions, call these.
+void* operator new(std::size_t size) { return shell::hostAllocateOrBorrow(size); }
+void operator delete(void* block) noexcept { shell::hostFree(block); }
+void operator delete(void* block, std::size_t) noexcept { shell::hostFree(block); }
+#endif

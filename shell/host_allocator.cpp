@@ -1,6 +1,7 @@
 #include "shell/host_allocator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,10 @@ using FreeRoutine = host::SuiteError (*)(void*);
 constexpr size_t kPrefixSize = alignof(std::max_align_t);
 static_assert(sizeof(FreeRoutine) <= kPrefixSize);
 
+// Whoever asks for more, as the engine does for a segment, is ready for a refusal.
+constexpr size_t kLargestLoan = 64 * 1024;
+constinit std::atomic<bool> failureKept = false;
+
 host::SuiteError freeToRuntime(void* memory) {
   std::free(memory);
   return host::kNoError;
@@ -26,15 +31,34 @@ void* obtain(const host::BasicSuite* suite, size_t size) {
   return suite->AllocateBlock(size, &memory) == host::kNoError ? memory : nullptr;
 }
 
-}  // namespace
-
-void* hostAllocate(std::size_t size) {
-  const host::BasicSuite* suite = host::basicSuite;
+// Null on failure. Without a suite, the block is the runtime's.
+void* allocateFrom(const host::BasicSuite* suite, size_t size) {
   void* memory = size <= PTRDIFF_MAX - kPrefixSize ? obtain(suite, kPrefixSize + size) : nullptr;
-  if (!memory) throw HostOutOfMemory();
+  if (!memory) return nullptr;
   const FreeRoutine free = suite ? suite->FreeBlock : freeToRuntime;
   std::memcpy(memory, &free, sizeof free);
   return static_cast<char*>(memory) + kPrefixSize;
+}
+
+}  // namespace
+
+void* hostAllocate(std::size_t size) {
+  if (void* block = allocateFrom(host::basicSuite, size)) return block;
+  throw HostOutOfMemory();
+}
+
+void* hostAllocateOrBorrow(std::size_t size) {
+  if (void* block = allocateFrom(host::basicSuite, size)) return block;
+  void* borrowed = size <= kLargestLoan ? allocateFrom(nullptr, size) : nullptr;
+  if (!borrowed) throw HostOutOfMemory();
+  failureKept = true;
+  return borrowed;
+}
+
+bool hasKeptFailure() { return failureKept; }
+
+void throwKeptFailure() {
+  if (failureKept.exchange(false)) throw HostOutOfMemory();
 }
 
 void hostFree(void* block) noexcept {

@@ -20,6 +20,14 @@ struct HostOutOfMemory : std::bad_alloc {
 // Throws HostOutOfMemory.
 void* hostAllocate(std::size_t size);
 
+// For `new`. Neither the toolkit nor the system's frames beneath it survive an exception from just
+// any allocation. So a small block that the host refuses is borrowed from the runtime's heap, and
+// the failure is kept until the run has reached a place where it can end.
+void* hostAllocateOrBorrow(std::size_t size);
+bool hasKeptFailure();
+// Throws HostOutOfMemory if a failure was kept, and forgets it.
+void throwKeptFailure();
+
 // Gives the block, which may be null, back to the heap that it came from.
 void hostFree(void* block) noexcept;
 

@@ -17,6 +17,7 @@
 #include "psbridge/workers/documents.h"
 #include "psbridge/workers/queries.h"
 #include "shell/central.h"
+#include "shell/host_allocator.h"
 #include "shell/installation.h"
 #include "shell/save_continue.h"
 #include "shell/settings.h"
@@ -67,6 +68,11 @@ class PluginApp final : public wxApp {
     return false;
   }
 
+  bool ProcessIdle() override {
+    if (hasKeptFailure() && currentEditor) gui::endModal(*currentEditor, kNil);
+    return wxApp::ProcessIdle();
+  }
+
   // Ends the modal loop.
   bool OnExceptionInMainLoop() override {
     if (!run_.failure) run_.failure = std::current_exception();
@@ -87,7 +93,7 @@ void PluginApp::startUp() {
   const bool isSupported = hostIsSupported();
   bool isDirty = false;
   psIsDocumentDirty(isDirty);
-  if (!isSupported) return;
+  if (!isSupported || hasKeptFailure()) return;
   if (isDirty && run_.command == Command::kMain && !saveFirst(parent.get())) return;
 
   wxFileSystem::AddHandler(new wxInternetFSHandler);
@@ -114,6 +120,7 @@ void PluginApp::showMainDialog(wxWindow* parent) {
       [](central*) { delete currentEditor; });
 
   run_.theLispHost->init();
+  if (hasKeptFailure()) return;
   SetTopWindow(currentEditor);
   gui::showModal(*currentEditor);
   // Programs rely on being closed once more, however the modal loop ended.
@@ -129,6 +136,7 @@ void runToolkit(Command command, HostWindowAdopter adoptHostWindow) {
   char* arguments[] = {name, nullptr};
   int argumentCount = 1;
   wxEntry(argumentCount, arguments);
+  throwKeptFailure();
   if (run.failure) std::rethrow_exception(run.failure);
 }
 

@@ -19,6 +19,7 @@ constexpr host::Error kInjectedFailure = -9999;
 class Countdown {
  public:
   void set(int n) { left_ = n; }
+  bool isSet() const { return left_ > 0; }
   bool expires() { return left_ > 0 && --left_ == 0; }
 
  private:

@@ -6,8 +6,10 @@
 #include "easel/open/script_run.h"
 #include "easel/plugins.h"
 #include "platform/host/automation.h"
+#include "platform/os/dialog_answers.h"
 #include "platform/os/display.h"
 #include "platform/os/locations.h"
+#include "platform/os/stand_in_windows.h"
 
 namespace easel {
 namespace {
@@ -22,7 +24,7 @@ Document documentAt(const std::string& path) {
 
 host::SuiteError chooseCommand(Host& host, bool tools) {
   auto* entry =
-      loadEntry<host::AutomationEntry>(host.pluginPath, tools ? "PluginMainTools" : "PluginMain");
+      loadEntry<host::AutomationEntry>(host.pluginPath, tools ? kToolsCommand : kMainCommand);
   host::Message message = host.message();
   return entry(host::kDoIt.caller, host::kDoIt.selector, &message);
 }
@@ -51,6 +53,8 @@ bool runOpen(const OpenRequest& request) {
   };
 
   requireLog();
+  const os::StandInWindows windows("easel");
+  const os::DialogAnswers alertsToStandardError({});
   const host::SuiteError result = chooseCommand(host, request.tools);
   requireLog();
 

@@ -1,6 +1,7 @@
 #include "platform/os/temporary_folder.h"
 
 #include <random>
+#include "platform/os/native_path.h"
 
 namespace os {
 
@@ -17,5 +18,7 @@ TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   fs::remove_all(path_, ignored);
 }
+
+std::string TemporaryFolder::path() const { return nativeBytes(path_.generic_u8string()); }
 
 }  // namespace os

@@ -15,7 +15,7 @@ class TemporaryFolder {
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
   // Paths use '/' on every system, so they can be pasted into Lisp text.
-  std::string path() const { return path_.generic_string(); }
+  std::string path() const;
   std::string path(std::string_view name) const { return path() + '/' + std::string(name); }
 
  private:

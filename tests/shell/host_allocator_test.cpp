@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "easel/host/host.h"
+#include "shell/dll_instance.h"
 
 namespace shell {
 namespace {
@@ -23,6 +24,35 @@ TEST(HostAllocator, ABlockGoesBackToTheHeapThatMadeIt) {
   host::basicSuite = nullptr;
   hostFree(late);
   EXPECT_EQ(easel.live(), easel::LiveCounts{});
+}
+
+TEST(HostAllocator, ASmallBlockThatTheHostRefusesIsBorrowedAndTheFailureKept) {
+  easel::Host easel;
+  host::basicSuite = easel.basicSuite();
+  easel.failAllocation(1);
+  EXPECT_THROW(hostAllocateOrBorrow(1 << 20), HostOutOfMemory);
+  EXPECT_NO_THROW(throwKeptFailure());
+
+  easel.failAllocation(1);
+  hostFree(hostAllocateOrBorrow(10));
+  EXPECT_EQ(easel.live(), easel::LiveCounts{});
+  EXPECT_THROW(throwKeptFailure(), HostOutOfMemory);
+  EXPECT_FALSE(hasKeptFailure());
+  host::basicSuite = nullptr;
+}
+
+TEST(DllInstance, IsAskedOfTheHostOnlyWithAReference) {
+  easel::Host easel;
+  host::basicSuite = easel.basicSuite();
+  easel.pluginModule = &easel;
+  EXPECT_EQ(getDllInstance(nullptr), nullptr);
+  EXPECT_EQ(getDllInstance(easel.message().self), &easel);
+  EXPECT_EQ(getDllInstance(nullptr), &easel);
+
+  easel.failCall(3);  // Having acquired the suite and got the access.
+  EXPECT_EQ(getDllInstance(easel.message().self), nullptr);
+  EXPECT_EQ(easel.live(), easel::LiveCounts{});
+  host::basicSuite = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/os/native_path.h"
 
 namespace os {
 
@@ -25,5 +26,7 @@ bool moveFile(const std::string& from, const std::string& to) {
   }
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+std::string nativeBytes(const std::filesystem::path& path) { return path.native(); }
 
 }  // namespace os

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/os/win32/module.h"
+#include "platform/os/win32/window_classes.h"
 #include "platform/os/win32/window_dialog.h"
 
 namespace os {
@@ -33,6 +34,10 @@ INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM detail, LPARA
 void messageBox(const char* text, const char* caption, MessageIcon icon) noexcept {
   MessageBoxA(nullptr, text, caption,
               MB_OK | (icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONWARNING));
+}
+
+void showHostAlert(const char* text, const char* caption) noexcept {
+  MessageBoxA(FindWindowA(kHostWindowClass, nullptr), text, caption, MB_OK);
 }
 
 int runDialog(int resourceId, DialogHandler& handler) {

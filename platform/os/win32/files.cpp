@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <windows.h>
+#include "platform/os/native_path.h"
 
 namespace os {
 
@@ -19,6 +20,16 @@ bool pathExists(const std::string& path) {
 
 bool moveFile(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+std::string nativeBytes(const std::filesystem::path& path) {
+  const auto convert = [&](char* bytes, int room) {
+    return WideCharToMultiByte(CP_ACP, 0, path.c_str(), static_cast<int>(path.native().size()),
+                               bytes, room, nullptr, nullptr);
+  };
+  std::string bytes(convert(nullptr, 0), '\0');
+  convert(bytes.data(), static_cast<int>(bytes.size()));
+  return bytes;
 }
 
 }  // namespace os

@@ -21,6 +21,8 @@ using testing::StartsWith;
 using enum os::DialogAction::Kind;
 
 constexpr int kOpenInFlashItem = 200;
+constexpr int kExportHiddenItem = 201;
+constexpr int kInvisibleItem = 202;
 
 // What the action shows in message boxes.
 std::string messagesOf(const std::function<void()>& action) {
@@ -110,6 +112,16 @@ TEST_F(Entry, AsksForAnUnsavedDocumentToBeSavedFirst) {
   EXPECT_EQ(os::readFile(output), std::nullopt);
 }
 
+TEST_F(Entry, KeepsWhatTheDialogWasConfirmedWith) {
+  const os::DialogAnswers neither({{kUncheck, kOpenInFlashItem},
+                                   {kUncheck, kExportHiddenItem},
+                                   {kUncheck, kInvisibleItem},
+                                   {kClick, os::kOkItem}});
+  EXPECT_EQ(session().run(), 0);
+  EXPECT_EQ(os::readFile(home.prefsPath()),
+            std::string("\0\0\1\1\xE8\3", 6) + std::string(82, '\0'));
+}
+
 TEST_F(Entry, WritesNothingWhenCancelled) {
   const os::DialogAnswers cancel({{kClick, os::kCancelItem}});
   EXPECT_EQ(session().run(), 0);
@@ -129,15 +141,16 @@ TEST_F(Entry, HandsBackTheRecordedAliasWithoutUsingIt) {
 }
 
 TEST_F(Entry, LogsOnceOkIsPressedWithShift) {
-  const std::string log = home.path("kestrowlog.txt");
+  const std::string log = home.logPath();
   session().run();
   EXPECT_EQ(os::readFile(log), std::nullopt);
 
-  // The switch lasts as long as the library, so it is thrown in a process of its own.
   const os::DialogAnswers withShift({{kUncheck, kOpenInFlashItem}, {kShiftClick, os::kOkItem}});
   os::writeFile(document, "not a document");
-  EXPECT_EXIT(std::_Exit(session().run()), testing::ExitedWithCode(0),
-              "Oops!: Not A Photoshop File");
+  // The switch lasts as long as the library, so it is thrown in a copy of the library.
+  const std::string copy = home.write("Kestrow.8be", *os::readFile(KESTROW_PATH));
+  entry = easel::loadEntry<host::ExportEntry>(copy, easel::kExportCommand);
+  EXPECT_EQ(messagesOf([&] { EXPECT_EQ(session().run(), 0); }), "Oops!: Not A Photoshop File\n");
   EXPECT_EQ(os::readFile(log), "**** BEGIN LOG ENTRY ****\r\rPhotoshop File Name:\r" + document +
                                    "\r\rpsdName:\r" + document +
                                    "\r\rcouldn't initialize fileguy\r-2\r\rNot A Photoshop File\r\r"

@@ -6,6 +6,7 @@
 #include "easel/plugins.h"
 #include "platform/host/automation.h"
 #include "platform/os/files.h"
+#include "platform/os/native_path.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ InstalledPlugin::InstalledPlugin() {
   const fs::path folder = pluginFolder(scratch);
   fs::create_directory(folder);
   fs::copy(BIN_FOLDER "/zq_lib", folder / "zq_lib", fs::copy_options::recursive);
-  host.pluginPath = (folder / "Loomhall.8li").string();
+  host.pluginPath = os::nativeBytes(folder / "Loomhall.8li");
   host.application.open(easel::defaultDocument());
   host.logEvent = [this](const std::string& line) { events.push_back(line); };
 }
@@ -48,7 +49,7 @@ InstalledPlugin::Outcome InstalledPlugin::run(const std::string& script, const c
   const host::SuiteError result = call(entry, host::kDoIt.caller, host::kDoIt.selector);
   const std::string alerts = testing::internal::GetCapturedStderr();
   EXPECT_EQ(result, host::kNoError);
-  EXPECT_EQ(host.live(), easel::LiveCounts{});
+  EXPECT_EQ(held(), easel::LiveCounts{});
   return {scriptRun.finished(), scriptRun.console(), alerts};
 }
 
@@ -57,6 +58,12 @@ void InstalledPlugin::runScript(const std::string& name) {
   EXPECT_TRUE(outcome.finished) << outcome.console << outcome.alerts;
 }
 
-std::string InstalledPlugin::inLibrary(const std::string& name) const {
-  return (pluginFolder(scratch) / "zq_lib" / name).string();
+easel::LiveCounts InstalledPlugin::held() const {
+  easel::LiveCounts counts = host.live();
+  counts.blocks = 0;
+  return counts;
+}
+
+fs::path InstalledPlugin::inLibrary(const std::string& name) const {
+  return pluginFolder(scratch) / "zq_lib" / name;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "easel/host/host.h"
+#include "platform/os/dialog_answers.h"
 #include "tests/support/desktop/desktop.h"
 #include "tests/support/scratch_folder.h"
 
@@ -31,8 +33,13 @@ class InstalledPlugin : public testing::Test {
   // The same for a file in scripts/, which must run to its end.
   void runScript(const std::string& name);
 
-  std::string inLibrary(const std::string& name) const;
+  // What the plug-in holds of the host's, but for memory: where the toolkit allocates from the
+  // host, its caches last as long as the library.
+  easel::LiveCounts held() const;
 
+  std::filesystem::path inLibrary(const std::string& name) const;
+
+  const os::DialogAnswers alertsToStandardError{{}};
   ScratchFolder scratch;
   easel::Host host;
   std::vector<std::string> events;

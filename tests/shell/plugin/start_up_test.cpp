@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/os/files.h"
+#include "platform/os/native_path.h"
 #include "tests/shell/plugin/installed_plugin.h"
 #include "tests/shell/plugin/user.h"
 
@@ -48,18 +49,18 @@ TEST_F(StartUp, OtherCallsStartNoRun) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(call("PluginMain", "SP Interface", "About"), host::kNoError);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Converts Photoshop designs"));
-  EXPECT_EQ(host.live(), easel::LiveCounts{});
+  EXPECT_EQ(held(), easel::LiveCounts{});
 }
 
 TEST_F(StartUp, AMissingSuiteOrNoMemoryEndsTheEntryWithNothingHeld) {
   host.missingSuites = {"df135116-c769-11d0-8079-00c04fd7ec47"};
   EXPECT_EQ(call("PluginMain", "PS Photoshop", "Do It"), -30900);
-  EXPECT_EQ(host.live(), easel::LiveCounts{});
+  EXPECT_EQ(held(), easel::LiveCounts{});
 
   host.missingSuites.clear();
   host.failAllocation(1);
   EXPECT_EQ(call("PluginMain", "PS Photoshop", "Do It"), -108);
-  EXPECT_EQ(host.live(), easel::LiveCounts{});
+  EXPECT_EQ(held(), easel::LiveCounts{});
 }
 
 TEST_F(StartUp, ANewerHostIsRefusedBeforeAnythingIsAsked) {
@@ -99,10 +100,10 @@ TEST_F(StartUp, TheToolsCommandDoesNotAskAndLoadsItsOwnModules) {
 }
 
 TEST_F(StartUp, OnlyTheArchiveItWasBuiltWithIsAccepted) {
-  const std::string archive = inLibrary("core.sox");
+  const std::string archive = os::nativeBytes(inLibrary("core.sox"));
   const std::optional<std::string> contents[] = {*os::readFile(archive) + " ", "", std::nullopt};
   for (const std::optional<std::string>& other : contents) {
-    ASSERT_TRUE(other ? os::writeFile(archive, *other) : fs::remove(archive));
+    ASSERT_TRUE(other ? os::writeFile(archive, *other) : fs::remove(inLibrary("core.sox")));
     const Outcome outcome = run("");
     EXPECT_FALSE(outcome.finished);
     EXPECT_THAT(outcome.alerts, HasSubstr("Installation Error: Missing core.sox.  Re-install"));
