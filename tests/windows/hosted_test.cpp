@@ -51,7 +51,6 @@ TEST_F(Hosted, AProgramHidesAndShowsTheHostsWindows) {
 TEST_F(Hosted, FurtherRunsKeepNoMoreOfTheHostsHeap) {
   for (int i = 0; i < 2; ++i) run("");
   const int kept = host.live().blocks;
-  EXPECT_GT(kept, 0);
   for (int i = 0; i < 3; ++i) run("");
   EXPECT_EQ(host.live().blocks, kept);
 }

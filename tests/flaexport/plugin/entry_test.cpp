@@ -22,7 +22,7 @@ using enum os::DialogAction::Kind;
 
 constexpr int kOpenInFlashItem = 200;
 constexpr int kExportHiddenItem = 201;
-constexpr int kInvisibleItem = 202;
+constexpr int kHiddenItem = 203;
 
 // What the action shows in message boxes.
 std::string messagesOf(const std::function<void()>& action) {
@@ -115,7 +115,7 @@ TEST_F(Entry, AsksForAnUnsavedDocumentToBeSavedFirst) {
 TEST_F(Entry, KeepsWhatTheDialogWasConfirmedWith) {
   const os::DialogAnswers neither({{kUncheck, kOpenInFlashItem},
                                    {kUncheck, kExportHiddenItem},
-                                   {kUncheck, kInvisibleItem},
+                                   {kUncheck, kHiddenItem},
                                    {kClick, os::kOkItem}});
   EXPECT_EQ(session().run(), 0);
   EXPECT_EQ(os::readFile(home.prefsPath()),
