@@ -72,8 +72,3 @@ bool registerToolkitCaseFiles(const std::string& suite, const std::string& folde
     ToolkitSession(collection, prepare).runCases(path);
   });
 }
-
-// What the font library keeps for the life of the process, in a form that hides its pointers.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}

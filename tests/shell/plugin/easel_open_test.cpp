@@ -6,6 +6,8 @@
 #include "platform/os/files.h"
 #include "tests/shell/plugin/installed_plugin.h"
 
+extern "C" const char* __lsan_default_suppressions();
+
 namespace {
 
 using testing::HasSubstr;
@@ -13,7 +15,10 @@ using testing::HasSubstr;
 class EaselOpen : public InstalledPlugin {
  protected:
   bool open(const std::string& arguments) {
-    const std::string command = "cd '" + scratch.path() + "' && '" BIN_FOLDER "/easel' open " +
+    scratch.write("known-leaks", __lsan_default_suppressions());
+    const std::string command = "cd '" + scratch.path() +
+                                "' && LSAN_OPTIONS=suppressions=known-leaks '" BIN_FOLDER
+                                "/easel' open " +
                                 arguments + " >output 2>errors";
     return std::system(command.c_str()) == 0;
   }
