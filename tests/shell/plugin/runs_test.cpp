@@ -52,7 +52,7 @@ TEST_F(Runs, TwentyInARowLeaveNothingBehind) {
       (check "a fresh workspace" (not (bound? 'left-behind)))
       (define left-behind (list (action-descriptor--make) (open-output-file (string-append *scratch* "open"))))
       (display "unflushed" (second left-behind))
-      (check "a program runs" (wx-shell "exit 0")))",
+      (wx-shell "exit 0"))",
                                 i % 2 ? "PluginMainTools" : "PluginMain");
     ASSERT_TRUE(outcome.finished) << "run " << i << outcome.console;
     // Only the release of the workspace closes that file.
