@@ -7,6 +7,7 @@
 #include "platform/os/dialog_answers.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_identity.h"
+#include "platform/os/files.h"
 #include "platform/os/stand_in_windows.h"
 #include "resources/kestrow/ids.h"
 
@@ -33,6 +34,10 @@ bool runExport(const ExportRequest& request) {
   const host::Error result = ExportSession(host, entry, request.documentPath).run();
   if (result != host::kNoError && result != host::kUserCancelled) {
     std::cerr << "easel: the plug-in ended with error " << result << '\n';
+  }
+  // To the plug-in this is one more bad file: a real host would never hand it one that is missing.
+  if (!os::pathExists(request.documentPath)) {
+    std::cerr << "easel: there is no file " << request.documentPath << '\n';
   }
   // The plug-in tells its failures to the user and not to the host. But it never writes into an
   // earlier file, so another file under the name means success.
