@@ -59,10 +59,8 @@ void wxlhGridCellRadioEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandl
   wxGridCellEditor::Create(parent, id, handler);
 }
 
-void wxlhGridCellRadioEditor::Show(bool show, wxGridCellAttr* attributes) {
-  button().Show(show);
-  if (show && attributes) button().SetBackgroundColour(attributes->GetBackgroundColour());
-}
+// The button is not given the cell's colour: GTK would paint the mark itself with it.
+void wxlhGridCellRadioEditor::Show(bool show, wxGridCellAttr*) { button().Show(show); }
 
 void wxlhGridCellRadioEditor::BeginEdit(int row, int column, wxGrid* grid) {
   value_ = isCellMarked(*grid, row, column);
