@@ -1,6 +1,7 @@
 // Connecting closures to events, posting events, and reading them.
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/grid.h>
 #include <wx/recguard.h>
 
@@ -86,7 +87,11 @@ void addPendingEvent() {
 void yield() {
   Args().end();
   static wxRecursionGuardFlag yielding;
-  if (const wxRecursionGuard guard(yielding); !guard.IsInside()) wxTheApp->Yield(true);
+  if (const wxRecursionGuard guard(yielding); !guard.IsInside()) {
+    // On Windows no message is dispatched without a loop, as before the main dialog's has begun.
+    const wxEventLoopGuarantor loop;
+    wxTheApp->Yield(true);
+  }
   lhReturnValues();
 }
 

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -19,6 +20,7 @@ constexpr int kPatienceMilliseconds = 20'000;
 
 void runEventsBriefly() {
   wxMilliSleep(kRoundMilliseconds);
+  const wxEventLoopGuarantor loop;
   wxTheApp->Yield(true);
 }
 
