@@ -23,6 +23,7 @@ constexpr Error kBadHandle = -111;
 constexpr Error kUserCancelled = -128;
 constexpr Error kMissingParameter = -1715;
 constexpr Error kHostInsufficient = -30900;
+constexpr Error kHostDeclined = -30904;
 constexpr SuiteError kParameterError = "Parm"_id;
 
 using Boolean = uint8_t;

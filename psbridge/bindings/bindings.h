@@ -41,6 +41,7 @@ lhRef hostVersion();
 lhRef directorySeparator();
 lhRef pathToPlugin();
 lhRef pathToHost();
+lhRef sum();
 
 // companion_filter.cpp
 lhRef confirmFilter();

@@ -75,4 +75,10 @@ lhRef pathToHost() {
   return toLisp(host::getHostAppPath());
 }
 
+// Bound to no name: a way to try the passing of arguments without a host.
+lhRef sum() {
+  const auto [a, b] = takeArguments<arg::Integer, arg::Integer>();
+  return toLisp(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
 }  // namespace binding

@@ -32,8 +32,6 @@ bool consistsOf(std::string_view text, std::string_view allowed) {
   return !text.empty() && text.find_first_not_of(allowed) == text.npos;
 }
 
-char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
-
 }  // namespace
 
 std::string formatDecimal(double value, int decimals) {
@@ -65,6 +63,14 @@ std::optional<double> parseDecimal(std::string_view text) {
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return numeral.negative ? -magnitude : magnitude;
 }
+
+int16_t shortLength(const char* text) {
+  int16_t length = 0;
+  while (length < INT16_MAX && text[length] != '\0') ++length;
+  return length;
+}
+
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 std::optional<size_t> findText(std::string_view text, std::string_view part, bool ignoreCase) {
   const auto same = [&](char a, char b) {

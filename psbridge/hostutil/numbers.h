@@ -18,6 +18,12 @@ std::optional<int32_t> parseInteger(std::string_view text);
 // The same with a fraction after a point or a comma.
 std::optional<double> parseDecimal(std::string_view text);
 
+// Of a text that ends with a NUL, counting no further than 32767.
+int16_t shortLength(const char* text);
+
+// Changes only ASCII letters.
+char lowerCase(char c);
+
 // Where the part begins, if it occurs. Only the case of ASCII letters can be ignored.
 std::optional<size_t> findText(std::string_view text, std::string_view part, bool ignoreCase);
 

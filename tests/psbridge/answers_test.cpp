@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "lisp/machine/primitive.h"
 #include "platform/os/files.h"
+#include "psbridge/bindings/bindings.h"
 #include "psbridge/bindings/held_objects.h"
 #include "psbridge/workers/conversions.h"
 #include "psbridge/workers/host_objects.h"
@@ -34,6 +36,11 @@ class Answers : public testing::Test {
   HostedRun run;
   LispSession session{Collection::kAtEveryAllocation, defineBridgePrimitives};
 };
+
+TEST_F(Answers, IntegersCrossInBothDirectionsAndWrap) {
+  lhDefineSubr("SUM", binding::sum);
+  EXPECT_EQ(eval("(sum 2147483647 1)"), "-2147483648");
+}
 
 TEST_F(Answers, InfoIsConvertedOnlyBetweenIntegerAndFloat) {
   const std::string mismatch = " " + kDoesNotFit;

@@ -6,11 +6,13 @@
 #include "platform/os/unseen_dialog.h"
 #include "psbridge/hostutil/alerts.h"
 #include "psbridge/hostutil/buffers.h"
+#include "psbridge/hostutil/checks.h"
 #include "psbridge/hostutil/colors.h"
 #include "psbridge/hostutil/dialog_items.h"
 #include "psbridge/hostutil/handles.h"
 #include "psbridge/hostutil/host_info.h"
 #include "psbridge/hostutil/numbers.h"
+#include "psbridge/hostutil/rectangles.h"
 #include "psbridge/hostutil/routine_tables.h"
 #include "tests/psbridge/hosted_run.h"
 
@@ -101,6 +103,8 @@ TEST(HostUtil, NumbersAndTexts) {
   EXPECT_EQ(fixedRatio(INT16_MIN, -1), INT32_MAX);
   EXPECT_EQ(findText("Photoshop", "SHOP", /*ignoreCase=*/true), 5u);
   EXPECT_FALSE(findText("Photoshop", "SHOP", /*ignoreCase=*/false));
+  EXPECT_EQ(shortLength("abc"), 3);
+  EXPECT_EQ(shortLength(std::string(40000, 'x').c_str()), INT16_MAX);
   EXPECT_EQ(fillTemplate("^1 ^0^2 ^3 ^", {"^1", "b"}), "b ^1 ^3 ^");
 }
 
@@ -118,6 +122,19 @@ TEST(HostUtil, AFieldOutOfRangeIsClampedAndReported) {
   EXPECT_EQ(dialog.text(1), "10.0");
   EXPECT_TRUE(readDecimal(dialog, 1, 0.5, 10, 1, value));
   EXPECT_EQ(value, 10);
+}
+
+TEST(HostUtil, ARectangleExcludesItsFarEdges) {
+  const host::Rect rect = insetRect(offsetRect(makeRect(0, 10, 20, 40), 1, 2), 3, 4);
+  EXPECT_EQ(rect, (host::Rect{.top = 16, .left = 4, .bottom = 38, .right = 18}));
+  EXPECT_TRUE(contains(rect, {16, 4}));
+  EXPECT_FALSE(contains(rect, {38, 4}) || contains(rect, {16, 18}));
+}
+
+TEST(HostUtil, ADeclinedCopyIsMadeAllTheSame) {
+  host::CountedString copy = host::toPString("longer");
+  EXPECT_EQ(copyAndDecline(host::toPString("ab"), copy), -30904);
+  EXPECT_EQ(copy.text(), "ab");
 }
 
 TEST(HostUtil, TheHostIsKnownByItsProductLine) {
