@@ -23,7 +23,8 @@ quickDoc::quickDoc(wxWindow* parent, wxWindowID id, const wxSize& size, long sty
   const wxFont font(wxFontInfo(kFontPoints).Family(wxFONTFAMILY_MODERN));
   SetFont(font);  // the default style alone does not reach typed text on every system
   SetDefaultStyle(wxTextAttr(wxNullColour, wxNullColour, font));
-  Bind(wxEVT_CHAR, &quickDoc::OnChar, this);
+  // The rich text control of Windows breaks the line as the key goes down, before any character.
+  Bind(wxEVT_KEY_DOWN, &quickDoc::OnChar, this);
 }
 
 void quickDoc::showFile(const wxString& path, const wxString& text) {
@@ -40,7 +41,8 @@ bool quickDoc::saveToFile(const wxString& path) {
 }
 
 void quickDoc::OnChar(wxKeyEvent& event) {
-  if (event.GetKeyCode() != WXK_RETURN) return event.Skip();
+  const int key = event.GetKeyCode();
+  if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return event.Skip();
   if (!event.ShiftDown() || !host_) return autoIndent();
   host_->evaluate(gui::fromToolkit(formAtEnd(textBeforeCaret(), !host_->noAutoIndent()).text));
 }

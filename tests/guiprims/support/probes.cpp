@@ -76,6 +76,8 @@ lhRef click() {
   Args args;
   const wxPoint point = pointArgs(args);
   const auto button = args.flagOr(false) ? Desktop::Button::kRight : Desktop::Button::kLeft;
+  testDesktop().movePointer(point.x, point.y);
+  runEventsBriefly();
   testDesktop().click(point.x, point.y, button);
   return settle();
 }

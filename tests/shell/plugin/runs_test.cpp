@@ -17,7 +17,7 @@ using Runs = InstalledPlugin;
 
 void answerFileDialog(User& user, const std::string& title, const std::string& path) {
   user.turnTo(title);
-  user.desktop.type(path);
+  user.desktop.type(std::filesystem::path(path).make_preferred().string());
   user.dismiss(title, "Return");
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 
 #include "tests/support/desktop/desktop.h"
 
@@ -21,11 +22,24 @@ void sendKey(WORD key, bool down) {
   keybd_event(static_cast<BYTE>(key), 0, down ? 0 : KEYEVENTF_KEYUP, 0);
 }
 
+// As itself, since Wine does not know which keys make every character.
+void sendCharacter(char character) {
+  for (const DWORD direction : {0, KEYEVENTF_KEYUP}) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = character;
+    input.ki.dwFlags = KEYEVENTF_UNICODE | direction;
+    SendInput(1, &input, sizeof input);
+  }
+}
+
 }  // namespace
 
-struct Desktop::Server {};
+struct Desktop::Server {
+  std::set<WORD> heldKeys;
+};
 
-Desktop::Desktop() = default;
+Desktop::Desktop() : server_(std::make_unique<Server>()) {}
 Desktop::~Desktop() = default;
 
 std::optional<Desktop::Area> Desktop::findWindow(const std::string& title) {
@@ -44,19 +58,24 @@ void Desktop::movePointer(int x, int y) { SetCursorPos(x, y); }
 void Desktop::setButton(Button button, bool down) {
   const DWORD press = button == Button::kLeft ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
   const DWORD release = button == Button::kLeft ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+  // Whenever the pointer is moved, Wine lets go of the keys that are not really down.
+  for (const WORD key : server_->heldKeys) sendKey(key, true);
   mouse_event(down ? press : release, 0, 0, 0, 0);
 }
 
-void Desktop::setKey(const std::string& key, bool down) { sendKey(virtualKey(key), down); }
+void Desktop::setKey(const std::string& key, bool down) {
+  const WORD code = virtualKey(key);
+  if (down) {
+    server_->heldKeys.insert(code);
+  } else {
+    server_->heldKeys.erase(code);
+  }
+  sendKey(code, down);
+}
 
 void Desktop::type(std::string_view text) {
   for (const char character : text) {
-    const SHORT scan = VkKeyScanA(character == '\n' ? '\r' : character);
-    const bool shifted = HIBYTE(scan) & 1;
-    if (shifted) sendKey(VK_SHIFT, true);
-    sendKey(LOBYTE(scan), true);
-    sendKey(LOBYTE(scan), false);
-    if (shifted) sendKey(VK_SHIFT, false);
+    character == '\n' ? pressKey("Return") : sendCharacter(character);
   }
 }
 
