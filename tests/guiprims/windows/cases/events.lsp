@@ -25,8 +25,10 @@
 (begin (test-click d 3) (test-type "hi") (test-key "Return") (await))   => (("hi" 0))
 (begin (test-key "shift" #t) (test-click d 4 'right) (test-key "shift" ()) (await))
   => (((1 () () ()) 0))
-; By key, since under Wine a click does not choose a button of a radio box.
-(begin (test-click d 5 12) (test-key "Right") (await))              => ((1 0))
+(test-click d 5)
+; Under Wine a click only gives a radio box the focus.
+(when (string-search "Windows" (wx-get-os-description)) (test-key "Right"))
+(await)                                                             => ((1 0))
 
 ; An event is only lent.
 (foreign-pointer-type kept)                     => "wxEvent"
