@@ -76,6 +76,8 @@ void central::buildControls() {
 }
 
 void central::OnClose(wxCloseEvent&) {
+  // The program destroys this dialog here, and may yield afterwards.
+  const gui::HandlerScope scope;
   if (host_) {
     host_->close();
   } else {

@@ -65,7 +65,8 @@ bool EditorPages::savePage(quickDoc& page) {
     reportFailure(_("The file could not be written:"), path);
     return false;
   }
-  if (isUntitled) notebook_.SetPageText(notebook_.FindPage(&page), titleOf(path));
+  const int index = notebook_.FindPage(&page);
+  if (isUntitled && index != wxNOT_FOUND) notebook_.SetPageText(index, titleOf(path));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/editor_primitives.h"
 
+#include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/objects.h"
 #include "lisp/machine/primitive.h"
 #include "shell/editor_pages.h"
@@ -11,6 +12,8 @@ namespace {
 template <void (EditorPages::*Operation)()>
 void onPages() {
   Args().end();
+  // Closures run while the user answers a question about a page, and may destroy that page.
+  const gui::HandlerScope scope;
   if (currentEditor && currentEditor->notebook()) (EditorPages(*currentEditor).*Operation)();
   lhReturnValues();
 }

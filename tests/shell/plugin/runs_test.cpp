@@ -46,6 +46,16 @@ TEST_F(Runs, TheProgramIsClosedOnceMoreAtTheEnd) {
   EXPECT_EQ(events.size(), 1u);
 }
 
+TEST_F(Runs, TheDialogOutlivesACloseThatYields) {
+  run(R"(
+    (let ((close close-tessaly))
+      (set! close-tessaly (lambda ()
+                            (close)
+                            (wx-yield)
+                            (unless (null-pointer? (ui-get-dialog)) (save-doc))))))");
+  EXPECT_EQ(events.size(), 1u);
+}
+
 TEST_F(Runs, TwentyInARowLeaveNothingBehind) {
   for (int i = 0; i < 20; ++i) {
     const Outcome outcome = run(R"(
