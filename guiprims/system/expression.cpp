@@ -2,6 +2,9 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "guiprims/toolkit/text.h"
 
 namespace gui {
@@ -28,6 +31,41 @@ struct Subject {
   const bool isLatin1;
 };
 
+// Of the set, the escaped character or the plain character that the pattern begins with.
+size_t firstItemLength(std::string_view pattern) {
+  if (pattern.front() != '[') return pattern.front() == '\\' ? 2 : 1;
+  size_t next = pattern.starts_with("[^") ? 2 : 1;
+  if (pattern.substr(next).starts_with(']')) ++next;
+  for (; next < pattern.size() && pattern[next] != ']'; ++next) {
+    if (pattern.substr(next).starts_with("[:")) {
+      next = std::min(pattern.find(":]", next + 2), pattern.size()) + 1;
+    }
+  }
+  return next + 1;
+}
+
+std::string translateSet(std::string_view set, bool byLines) {
+  std::string result;
+  for (const char character : set) result.append(character == '\\' ? 2 : 1, character);
+  if (byLines && set.starts_with("[^") && set.ends_with(']')) {
+    // A hyphen is only itself while it stays last.
+    result.insert(result.size() - (set.ends_with("-]") ? 2 : 1), "\n");
+  }
+  return result;
+}
+
+// Programs write POSIX sets: a backslash in one is itself, and a negated one leaves out the line
+// feed when matching by lines. The toolkit's engine does neither.
+std::string inToolkitSyntax(std::string_view pattern, bool byLines) {
+  std::string result;
+  while (!pattern.empty()) {
+    const std::string_view item = pattern.substr(0, firstItemLength(pattern));
+    result += item.starts_with('[') ? translateSet(item, byLines) : std::string(item);
+    pattern.remove_prefix(item.size());
+  }
+  return result;
+}
+
 bool isDigitAt(const wxString& text, size_t index) {
   return index < text.length() && text[index] >= '0' && text[index] <= '9';
 }
@@ -38,7 +76,7 @@ bool Expression::compile(const std::string& pattern, int32_t flags) {
   found_.clear();
   flags_ = flags & kCompileFlags;
   const wxLogNull quiet;
-  return regex_.Compile(toToolkit(pattern), flags_);
+  return regex_.Compile(toToolkit(inToolkitSyntax(pattern, flags_ & wxRE_NEWLINE)), flags_);
 }
 
 bool Expression::matches(const std::string& bytes, int32_t flags) {

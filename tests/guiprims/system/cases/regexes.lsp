@@ -5,6 +5,12 @@
 (list (matches? "a+" 2 "aa") (matches? "\\(a\\)+" 2 "a+"))      => (() 1)
 (list (matches? "^b" 0 "a\nb") (matches? "^b" 16 "a\nb"))       => (() 1)
 (list (matches? "^a" 0 "a" 32) (matches? "a$" 0 "a" 64))        => (() ())
+; Sets are POSIX's, in both syntaxes.
+(wx-regex-replace (wx-new-regex "[^\\]*$") "c:\\d\\f" "g" 1)   => "c:\\d\\g" 1
+(list (matches? "[\\/]" 0 "\\") (matches? "[\\]" 2 "\\") (matches? "[\\d]" 0 "1"))  => (1 1 ())
+(list (matches? "[][:digit:]\\]" 0 "\\") (matches? "\\[a\\.]" 0 "[a.]"))      => (1 1)
+(list (matches? "[^x]" 0 "\n") (matches? "[^x]" 16 "\n") (matches? "[^x-]" 16 "-\n"))  => (1 () ())
+(mapcar wx-new-regex '("[" "[^" "[]" "[[:alpha" "a\\"))        => (() () () () ())
 (matches? "a" #x7001 "a" #x7001)                        => 1
 
 (define r (wx-new-regex "(x)?(b+)"))
