@@ -33,10 +33,17 @@ void sendCharacter(char character) {
   }
 }
 
+// The middle of the pixel, in 65536ths of the screen's width or height.
+DWORD shareOfScreen(LONG pixel, int metric) {
+  constexpr LONG kWhole = 0x10000;
+  return (pixel * kWhole + kWhole / 2) / GetSystemMetrics(metric);
+}
+
 }  // namespace
 
 struct Desktop::Server {
   std::set<WORD> heldKeys;
+  POINT pointer{};
 };
 
 Desktop::Desktop() : server_(std::make_unique<Server>()) {}
@@ -53,14 +60,20 @@ void Desktop::closeWindow(const std::string& title) {
   PostMessageA(FindWindowA(nullptr, title.c_str()), WM_CLOSE, 0, 0);
 }
 
-void Desktop::movePointer(int x, int y) { SetCursorPos(x, y); }
+void Desktop::movePointer(int x, int y) {
+  server_->pointer = {x, y};
+  SetCursorPos(x, y);
+}
 
 void Desktop::setButton(Button button, bool down) {
   const DWORD press = button == Button::kLeft ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
   const DWORD release = button == Button::kLeft ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
   // Whenever the pointer is moved, Wine lets go of the keys that are not really down.
   for (const WORD key : server_->heldKeys) sendKey(key, true);
-  mouse_event(down ? press : release, 0, 0, 0, 0);
+  // The place goes with it, since Wine may meanwhile have heard where the pointer used to be.
+  mouse_event(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | (down ? press : release),
+              shareOfScreen(server_->pointer.x, SM_CXSCREEN),
+              shareOfScreen(server_->pointer.y, SM_CYSCREEN), 0, 0);
 }
 
 void Desktop::setKey(const std::string& key, bool down) {
