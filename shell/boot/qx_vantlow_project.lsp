@@ -27,12 +27,12 @@
     "qx_vtw_pages" "qx_uidev" "qx_vtw_start_parse" "qx_text" "qx_vtw_html" "qx_zqtools"))
 
 ;; Loads a scrambled source module.
-(define (llfz f x &optional (zippath (core-archive-path)))
+(define (llfz f x &optional (zippath (%core-archive-path)))
   (let ((text (wx-get-url-as-string (homegrown-path->url zippath f ".lsx"))))
-    (load-member-text (homegrown-h text x)
-                      read
-                      (lambda () (format t "g ~A ~A~%" f (string-length text)))
-                      eval)))
+    (%load-member-text (homegrown-h text x)
+                       read
+                       (lambda () (format t "g ~A ~A~%" f (string-length text)))
+                       eval)))
 
 (define (quick-file-ok pth)
   (let ((port (open-input-file pth 'binary)))

@@ -1,28 +1,25 @@
 ;;; Reading the program archive, and the report page that the main dialog opens on.
 
-(define (core-archive-path)
+(define (%core-archive-path)
   (string-append (first *load-path*) "core.sox"))
 
-;; The string with each character replaced by the string that the procedure gives for it.
-(define (translate-characters procedure text)
-  (apply string-append (mapcar procedure (string->list text))))
-
-(define (with-forward-slashes path)
+(define (%with-forward-slashes path)
   (let ((separator (string-ref (get-os-directory-separator) 0)))
     (list->string (mapcar (lambda (c) (if (eqv? c separator) #\/ c)) (string->list path)))))
 
 ;; In a location, # begins the next protocol and % an escape.
-(define (escape-location path)
-  (translate-characters (lambda (c)
-                          (case c
-                            (#\# "%23")
-                            (#\% "%25")
-                            (else (make-string 1 c))))
-                        path))
+(define (%escape-location path)
+  (apply string-append
+         (mapcar (lambda (c)
+                   (case c
+                     (#\# "%23")
+                     (#\% "%25")
+                     (else (string c))))
+                 (string->list path))))
 
 ;; The location of an archive's member.
 (define (homegrown-path->url path zip extension)
-  (string-append "file://" (escape-location (with-forward-slashes path)) "#zip:" zip extension))
+  (string-append "file://" (%escape-location (%with-forward-slashes path)) "#zip:" zip extension))
 
 (define (ascii-i->c i)
   (integer->char i))
@@ -42,7 +39,7 @@
 
 ;; Takes one item after another from the text and runs it. The module is announced once its first
 ;; item has been read.
-(define (load-member-text text take announce run)
+(define (%load-member-text text take announce run)
   (let* ((stream (make-string-input-stream text))
          (item (take stream)))
     (announce)
@@ -51,12 +48,12 @@
       (set! item (take stream)))))
 
 ;; Loads a compiled module; x is its key number, if it is scrambled.
-(define (lffz f &optional x (zippath (core-archive-path)))
+(define (lffz f &optional x (zippath (%core-archive-path)))
   (let ((text (wx-get-url-as-string (homegrown-path->url zippath f (if x ".fsx" ".fsl")))))
-    (load-member-text (if x (homegrown-h text x) text)
-                      fasl-read-procedure
-                      (lambda () (format t "~A  ~A~%" f (string-length text)))
-                      (lambda (procedure) (procedure)))))
+    (%load-member-text (if x (homegrown-h text x) text)
+                       fasl-read-procedure
+                       (lambda () (format t "~A  ~A~%" f (string-length text)))
+                       (lambda (procedure) (procedure)))))
 
 (define (homespun-call-with-output-binary-file path proc)
   (let ((port (open-output-file path 'binary)))
@@ -121,7 +118,7 @@
 (define (quick-path a1 a2)
   (let* ((separator (get-os-directory-separator))
          (trim (if (equal? separator "/") string-right-trim string-trim)))
-    (format nil "~A/~A/~A" (with-forward-slashes (trim separator (first *load-path*))) a1 a2)))
+    (format nil "~A/~A/~A" (%with-forward-slashes (trim separator (first *load-path*))) a1 a2)))
 
 (define *report-win* nil)
 
@@ -150,7 +147,7 @@
                 <table valign=\"middle\" height=\"100%\" width=\"100%\"><tr>~
                 <td align=\"center\" valign=\"middle\"><img src=~S width=\"631\" height=\"226\" />~
                 </td></tr></table></body></html>"
-           (escape-location (quick-path "images" "zqlogo_fancy_small.gif")))))
+           (%escape-location (quick-path "images" "zqlogo_fancy_small.gif")))))
 
 (unwind-protect (ui-quick)
   (mac-hide-palettes-2))

@@ -8,7 +8,7 @@
 (check "one folder on the load path" (= 1 (length *load-path*)))
 (check "the picture" (wx-file-exists (quick-path "images" "zqlogo_fancy_small.gif")))
 (check "the picture's location"
-       (wx-get-url-as-string (escape-location (quick-path "images" "zqlogo_fancy_small.gif"))))
+       (wx-get-url-as-string (%escape-location (quick-path "images" "zqlogo_fancy_small.gif"))))
 
 (define (described . values)
   (cons (foreign-pointer-type (car values)) (cdr values)))
