@@ -24,9 +24,11 @@ double spanAt(const LayerImage& image, double radians) {
 template <typename Position>
 void fill(LayerImage& image, const GradientRamp& ramp, Position positionOf) {
   if (!image.hasPixels()) return;
+  const int32_t middleRow = image.height() / 2;
+  const int32_t middleColumn = image.width() / 2;
   for (int32_t i = 0; i < image.height(); ++i) {
-    const double dy = i - image.height() / 2;
-    double dx = -(image.width() / 2);
+    const double dy = i - middleRow;
+    double dx = -middleColumn;
     for (Pixel& pixel : image.pixels(image.bounds().top + i)) {
       pixel = ramp.pixelAt(truncateToInt(positionOf(dx, dy)));
       dx += 1;

@@ -33,11 +33,11 @@ JpegSections jpegSectionsLoad(std::string_view bytes) {
   JpegSections sections;
   ByteReader reader(bytes);
   while (const std::optional<uint8_t> marker = nextMarker(reader)) {
-    if (marker == kStartOfImage || marker == kEndOfImage) continue;
+    if (*marker == kStartOfImage || *marker == kEndOfImage) continue;
     const std::optional<std::string_view> payload = nextPayload(reader);
     if (!payload) break;
     sections.push_back({*marker, *payload});
-    if (marker == kStartOfScan) break;
+    if (*marker == kStartOfScan) break;
   }
   return sections;
 }

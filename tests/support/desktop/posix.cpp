@@ -164,7 +164,8 @@ std::vector<uint8_t> Desktop::readScreen(int x, int y, int width, int height) co
   return bytes;
 }
 
-// What the font library keeps for the life of the process, in a form that hides its pointers.
+// What the font library keeps for the life of the process, in a form that hides its pointers; and
+// what GTK's file chooser loses as it completes a typed name. Our own code calls neither.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
+  return "leak:libfontconfig\nleak:^g_malloc$\n";
 }
