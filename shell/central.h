@@ -40,6 +40,9 @@ class central : public wxDialog {
   // Never the same twice while the plug-in is loaded.
   static wxWindowID nextCtrlId();
 
+  // Where the text panes say what they are doing. Nothing is kept.
+  static void trace(const char* /*format*/, const std::string& /*text*/) {}
+
   ScriptHost* host() const { return host_; }
 
   // Each is null once the program has destroyed or replaced it.

@@ -4,6 +4,7 @@
 
 #include "guiprims/toolkit/text.h"
 #include "platform/os/files.h"
+#include "shell/central.h"
 #include "shell/lisp_editing.h"
 
 namespace shell {
@@ -44,7 +45,10 @@ void quickDoc::OnChar(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return event.Skip();
   if (!event.ShiftDown() || !host_) return autoIndent();
-  host_->evaluate(gui::fromToolkit(formAtEnd(textBeforeCaret(), !host_->noAutoIndent()).text));
+  const PickedText picked = formAtEnd(textBeforeCaret(), !host_->noAutoIndent());
+  const std::string text = gui::fromToolkit(picked.text);
+  if (picked.isLastLine) central::trace("Evaluating: %s", text);
+  host_->evaluate(text);
 }
 
 std::wstring quickDoc::textBeforeCaret() const {

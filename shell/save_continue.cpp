@@ -25,13 +25,21 @@ saveContinue::saveContinue(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Save Document", wxDefaultPosition, wxDefaultSize, wxCAPTION) {
   buildControls();
   Centre(wxBOTH);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(kGoOn); }, kSaveId);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(kStop); }, kCancelId);
+  Bind(wxEVT_BUTTON, &saveContinue::OnSaveAndContinue, this, kSaveId);
+  Bind(wxEVT_BUTTON, &saveContinue::OnCancel, this, kCancelId);
 }
 
 bool saveContinue::ask() { return ShowModal() == kGoOn; }
+
+void saveContinue::OnSaveAndContinue(wxCommandEvent&) {
+  result_ = Result::kSave;
+  EndModal(kGoOn);
+}
+
+void saveContinue::OnCancel(wxCommandEvent&) {
+  result_ = Result::kCancelled;
+  EndModal(kStop);
+}
 
 void saveContinue::buildControls() {
   const wxSizerFlags centred = wxSizerFlags().Centre().Border(wxALL, kBorder);

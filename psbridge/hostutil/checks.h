@@ -30,5 +30,6 @@ inline host::Error copyAndDecline(const host::CountedString& from, host::Counted
 }
 
 inline void doNothing() {}
+constexpr bool alwaysFalse() { return false; }
 
 }  // namespace hostutil
