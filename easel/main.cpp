@@ -20,7 +20,7 @@ void addExport(CLI::App& app, bool& succeeded) {
       "Writes FILE.fla beside the document, with one bitmap for each layer and its effects.\n"
       "The plug-in's messages go to standard error. The exit status is 0 if the file was\n"
       "written, and otherwise 1. Preferences are kept in $EASEL_HOME, or else in your\n"
-      "configuration folder.");
+      "configuration folder; on Windows, in the Windows directory.");
   command->callback([request, &succeeded] { succeeded = easel::runExport(*request); });
 }
 
