@@ -102,6 +102,8 @@ class Record {
   void addLiteral(lhRef literal) { elements_.push_back(literal); }
 
   lhRef toCode() const {
+    // Before the rest, since a code object with any other name could not even be reported.
+    if (elements_[kName] && !isSymbol(elements_[kName])) badText(elements_[kName]);
     const lhRef code = lhNewCode(static_cast<int32_t>(size_));
     std::copy(elements_.begin(), elements_.end(), elements(code).begin());
     if (!lhVerifyCode(code)) badText(code);

@@ -31,6 +31,7 @@
 (from "C () ()")                     !! unexpected eof in fasl file
 (from "C () () 0 1000000000 12 0")   !! unexpected eof in fasl file
 (from "C () () -1 0")                !! bad fasl file -1
+(from "C 10 () 0 3 12 00 0d")        !! bad fasl file 10
 (from "C () () 0 x")                 !! bad fasl file x
 (from "C () () 0 1 0g")              !! bad fasl file g
 (from "C () () 1000000000 1 0d X")   !! unknown fasl expression type X
