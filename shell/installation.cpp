@@ -14,7 +14,7 @@ std::string makeLibraryPath(std::string_view pluginPath) {
 }
 
 CoreState checkCoreDigest(const std::string& libraryPath) {
-  const HostText path = concatStrings(libraryPath, "core.sox");
+  const HostText path = concatStrings(libraryPath, kArchiveName);
   const std::optional<std::string> archive = os::readFile(path.get());
   if (!archive) return os::pathExists(path.get()) ? CoreState::kUnreadable : CoreState::kRefused;
   return !archive->empty() && md5HexOfBuffer(*archive) == kCoreDigest ? CoreState::kSound

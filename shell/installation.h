@@ -6,6 +6,8 @@
 
 namespace shell {
 
+inline constexpr const char* kArchiveName = "core.sox";
+
 // The library folder, with a separator at its end, of the plug-in at this path.
 std::string makeLibraryPath(std::string_view pluginPath);
 

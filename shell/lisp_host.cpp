@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "guiprims/registration.h"
+#include "guiprims/system/kept_archive.h"
 #include "lisp/embed/engine.h"
 #include "lisp/embed/entries.h"
 #include "lisp/machine/execute.h"
@@ -13,6 +14,7 @@
 #include "shell/boot/library.h"
 #include "shell/console.h"
 #include "shell/editor_primitives.h"
+#include "shell/installation.h"
 #include "shell/md5.h"
 
 namespace shell {
@@ -84,6 +86,7 @@ void LispHost::setOutputSink(OutputSink* sink) { console.setSink(sink); }
 
 void LispHost::start() {
   loadProjectLoaderText();
+  const gui::KeptArchive archive(kArchiveName);
   run(command_ == Command::kTools ? "(load-proj 1 'do-zqtools-start)"
                                   : "(load-proj 0 'do-tessaly-start)");
 }

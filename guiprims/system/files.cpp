@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "guiprims/families.h"
+#include "guiprims/system/kept_archive.h"
 #include "guiprims/system/streams.h"
 #include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/results.h"
@@ -104,7 +105,9 @@ std::string readLocation(const wxString& location) {
   const wxLogNull quiet;
   // Reading from a server lets events run.
   const HandlerScope scope;
-  wxFileSystem fileSystem;
+  wxFileSystem fresh;
+  wxFileSystem* const kept = KeptArchive::fileSystemFor(location);
+  wxFileSystem& fileSystem = kept ? *kept : fresh;
   const std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(toolkitLocation(location)));
   wxInputStream* const stream = file ? file->GetStream() : nullptr;
   if (!stream) return {};
