@@ -2,7 +2,10 @@
 #include "flaexport/effects/renderer.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "flaexport/psd/effect_blocks.h"
 #include "samples/builder/effect_descriptors.h"
@@ -96,95 +99,156 @@ std::string oldBevel(uint8_t style, int32_t depth, bool down = false) {
   return legacyBevel({style, rgb(0xFFF0D0, 230), rgb(0x102040, 150), -50, depth, 3, down});
 }
 
+// What the reference in reference/ draws for a case: it is written apart from the renderer, from
+// the plain definitions of the effects, and its own table pins a checksum on each picture.
+struct Drawing {
+  Rect bounds;
+  std::vector<uint8_t> bytes;
+};
+
+const std::map<std::string, Drawing>& referenceDrawings() {
+  static const std::map<std::string, Drawing> drawings = [] {
+    std::map<std::string, Drawing> read;
+    std::ifstream file(EFFECTS_EXPECTED);
+    for (std::string line; std::getline(file, line);) {
+      std::istringstream fields(line);
+      std::string name;
+      std::string hex;
+      Drawing drawing;
+      std::getline(fields, name, '\t');
+      fields >> drawing.bounds.left >> drawing.bounds.top >> drawing.bounds.right >>
+          drawing.bounds.bottom >> hex;
+      for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        drawing.bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+      }
+      read.emplace(name, std::move(drawing));
+    }
+    return read;
+  }();
+  return drawings;
+}
+
+std::string described(const Rect& bounds) {
+  return "(" + std::to_string(bounds.left) + ", " + std::to_string(bounds.top) + ", " +
+         std::to_string(bounds.right) + ", " + std::to_string(bounds.bottom) + ")";
+}
+
+std::string described(const Pixel& pixel) {
+  return "blue " + std::to_string(pixel.blue) + " green " + std::to_string(pixel.green) + " red " +
+         std::to_string(pixel.red) + " alpha " + std::to_string(pixel.alpha);
+}
+
+testing::AssertionResult drawsAsTheReference(const std::string& name, const LayerImage& result) {
+  const auto found = referenceDrawings().find(name);
+  if (found == referenceDrawings().end()) {
+    return testing::AssertionFailure() << "no case \"" << name << "\" in " << EFFECTS_EXPECTED;
+  }
+  const Drawing& expected = found->second;
+  if (result.bounds() != expected.bounds) {
+    return testing::AssertionFailure() << name << ": bounds " << described(result.bounds())
+                                       << ", the reference's " << described(expected.bounds);
+  }
+  const auto pixelAt = [&](int32_t x, int32_t y) {
+    const size_t index = static_cast<size_t>((y - expected.bounds.top) * expected.bounds.width() +
+                                             (x - expected.bounds.left)) *
+                         sizeof(Pixel);
+    return Pixel{expected.bytes.at(index), expected.bytes.at(index + 1),
+                 expected.bytes.at(index + 2), expected.bytes.at(index + 3)};
+  };
+  int differing = 0;
+  std::string first;
+  for (int32_t y = expected.bounds.top; y < expected.bounds.bottom; ++y) {
+    for (int32_t x = expected.bounds.left; x < expected.bounds.right; ++x) {
+      if (result.at(x, y) == pixelAt(x, y)) continue;
+      if (differing++ == 0) {
+        first = "at " + std::to_string(x) + ", " + std::to_string(y) + " " +
+                described(result.at(x, y)) + ", the reference's " + described(pixelAt(x, y));
+      }
+    }
+  }
+  if (differing > 0) {
+    return testing::AssertionFailure() << name << " in " << described(expected.bounds) << ": "
+                                       << differing << " pixels differ, the first " << first;
+  }
+  return testing::AssertionSuccess();
+}
+
 struct Picture {
   const char* name;
   EffectList effects;
-  Rect bounds;
-  // The CRC-32 of the pixels. Each was worked out apart from the renderer, pixel by pixel from the
-  // plain definitions: one that changes means that users' exports change.
-  uint32_t checksum;
 };
 
-void expectPictures(const std::vector<Picture>& pictures) {
+void expectPictures(const std::string& form, const std::vector<Picture>& pictures) {
   for (const Picture& picture : pictures) {
-    const LayerImage result = renderLayerEffects(subject(), picture.effects);
-    const auto bytes = result.bytes();
-    EXPECT_EQ(result.bounds(), picture.bounds) << picture.name;
-    EXPECT_EQ(crc32_z(0, bytes.data(), bytes.size()), picture.checksum) << picture.name;
+    EXPECT_TRUE(drawsAsTheReference(form + ": " + picture.name,
+                                    renderLayerEffects(subject(), picture.effects)));
   }
 }
-
-constexpr Rect kGrown = kBounds.grownBy(3);
 
 TEST(Renderer, DrawsDescriptorEffectsToTheUnit) {
   const Items edgeGlow = usual({{"glwS", enumerated("IGSr", "SrcE")}});
   const Items globalLight = usual({{"uglg", boolean(true)}});
-  expectPictures({
-      {"colour", modern({{"SoFi", usual()}}), kBounds, 0x5DAAC5E9},
-      {"pattern", modern({{"patternFill", tiles()}}), kBounds, 0xA36E0C02},
-      {"linear", modern({{"GrFl", gradientFill("Lnr ")}}), kBounds, 0x51D1E2AC},
-      {"upright", modern({{"GrFl", gradientFill("Lnr ", -90)}}), kBounds, 0xD8F5670F},
-      {"reflected", modern({{"GrFl", gradientFill("Rflc", 115)}}), kBounds, 0x502C71C6},
-      {"radial", modern({{"GrFl", gradientFill("Rdl ")}}), kBounds, 0x92950382},
-      {"angle", modern({{"GrFl", gradientFill("Angl", -160)}}), kBounds, 0x2BBE21CB},
-      {"diamond", modern({{"GrFl", gradientFill("Dmnd")}}), kBounds, 0x2ACCED5F},
-      {"outer stroke", modern({{"FrFX", stroke("OutF", "SClr")}}), kBounds.grownBy(5), 0x3DC5A87D},
-      {"inner stroke", modern({{"FrFX", stroke("InsF", "GrFl")}}), kBounds, 0xD696DBDD},
-      {"centre stroke", modern({{"FrFX", stroke("CtrF", "Ptrn")}}), kBounds.grownBy(2), 0x19C8333A},
-      {"satin", modern({{"ChFX", contoured("MpgS", 100)}}), kBounds, 0xE9CE4F34},
-      {"inverted satin", modern({{"ChFX", usual({{"Invr", boolean(true)}})}}), kBounds, 0x07DE8199},
-      {"edge glow", modern({{"IrGl", edgeGlow}}), kBounds, 0x3EE8541D},
-      {"centre glow", modern({{"IrGl", contoured("TrnS", 60)}}), kBounds, 0x6E9C26C3},
-      {"inner shadow", modern({{"IrSh", contoured("TrnS", 100)}}), kBounds, 0x9B9930CC},
-      {"outer bevel", modern({{"ebbl", bevel("OtrB")}}), kGrown, 0x672A83E3},
-      {"inner bevel", modern({{"ebbl", bevel("InrB")}}), kBounds, 0x426EABE2},
-      {"sunken bevel", modern({{"ebbl", bevel("InrB", "Out ")}}), kBounds, 0x041CCC18},
-      {"emboss", modern({{"ebbl", bevel("Embs")}}), kGrown, 0x0B3325DE},
-      {"pillow", modern({{"ebbl", bevel("PlEb")}}), kGrown, 0x47F56DA5},
-      {"stroke emboss", modern({{"ebbl", bevel("strokeEmboss")}}), kGrown, 0x688AC641},
-      {"glow without its contour", modern({{"OrGl", contoured("TrnS", 60)}}), kGrown, 0xB9CB6A99},
-      {"gradient glow", modern({{"OrGl", usual({{"Grad", rainbow()}})}}), kGrown, 0xB1BBD43B},
-      {"shadow", modern({{"DrSh", contoured("TrnS", 100)}}), {-4, 5, 22, 27}, 0x43EB7E57},
-      {"global shadow", modern({{"DrSh", globalLight}}), {-7, 5, 19, 27}, 0x664B2DC1},
-      {"all, stored in reverse",
-       modern({{"DrSh", usual()},
-               {"OrGl", usual()},
-               {"ebbl", bevel("Embs")},
-               {"IrSh", usual({{"Dstn", pixels(9)}, {"Clr ", color(rgb(0x004000))}})},
-               {"IrGl", edgeGlow},
-               {"ChFX", usual()},
-               {"GrFl", gradientFill("Rdl ")},
-               {"FrFX", stroke("CtrF", "SClr")},
-               {"patternFill", tiles()},
-               {"SoFi", usual()}}),
-       {-12, -3, 30, 35},
-       0xB13CAFFB},
-  });
+  expectPictures("descriptor",
+                 {{"colour", modern({{"SoFi", usual()}})},
+                  {"pattern", modern({{"patternFill", tiles()}})},
+                  {"linear", modern({{"GrFl", gradientFill("Lnr ")}})},
+                  {"upright", modern({{"GrFl", gradientFill("Lnr ", -90)}})},
+                  {"reflected", modern({{"GrFl", gradientFill("Rflc", 115)}})},
+                  {"radial", modern({{"GrFl", gradientFill("Rdl ")}})},
+                  {"angle", modern({{"GrFl", gradientFill("Angl", -160)}})},
+                  {"diamond", modern({{"GrFl", gradientFill("Dmnd")}})},
+                  {"outer stroke", modern({{"FrFX", stroke("OutF", "SClr")}})},
+                  {"inner stroke", modern({{"FrFX", stroke("InsF", "GrFl")}})},
+                  {"centre stroke", modern({{"FrFX", stroke("CtrF", "Ptrn")}})},
+                  {"satin", modern({{"ChFX", contoured("MpgS", 100)}})},
+                  {"inverted satin", modern({{"ChFX", usual({{"Invr", boolean(true)}})}})},
+                  {"edge glow", modern({{"IrGl", edgeGlow}})},
+                  {"centre glow", modern({{"IrGl", contoured("TrnS", 60)}})},
+                  {"inner shadow", modern({{"IrSh", contoured("TrnS", 100)}})},
+                  {"outer bevel", modern({{"ebbl", bevel("OtrB")}})},
+                  {"inner bevel", modern({{"ebbl", bevel("InrB")}})},
+                  {"sunken bevel", modern({{"ebbl", bevel("InrB", "Out ")}})},
+                  {"emboss", modern({{"ebbl", bevel("Embs")}})},
+                  {"pillow", modern({{"ebbl", bevel("PlEb")}})},
+                  {"stroke emboss", modern({{"ebbl", bevel("strokeEmboss")}})},
+                  {"glow without its contour", modern({{"OrGl", contoured("TrnS", 60)}})},
+                  {"gradient glow", modern({{"OrGl", usual({{"Grad", rainbow()}})}})},
+                  {"shadow", modern({{"DrSh", contoured("TrnS", 100)}})},
+                  {"global shadow", modern({{"DrSh", globalLight}})},
+                  {"all, stored in reverse",
+                   modern({{"DrSh", usual()},
+                           {"OrGl", usual()},
+                           {"ebbl", bevel("Embs")},
+                           {"IrSh", usual({{"Dstn", pixels(9)}, {"Clr ", color(rgb(0x004000))}})},
+                           {"IrGl", edgeGlow},
+                           {"ChFX", usual()},
+                           {"GrFl", gradientFill("Rdl ")},
+                           {"FrFX", stroke("CtrF", "SClr")},
+                           {"patternFill", tiles()},
+                           {"SoFi", usual()}})}});
 }
 
 TEST(Renderer, DrawsLegacyEffectsToTheUnit) {
   const LegacyHalo halo{.color = rgb(0xE02060, 200), .blur = 3, .intensity = 250};
   const LegacyHalo green{.color = rgb(0x20C040, 140), .blur = 2};
   const std::string fill = legacyFill(rgb(0x3050F0, 128));
-  expectPictures({
-      {"fill", older({fill}), kBounds, 0xA003800D},
-      {"edge glow", older({legacyInnerGlow(halo, true)}), kBounds, 0x235D8D42},
-      {"centre glow", older({legacyInnerGlow(halo, false)}), kBounds, 0x50A9841C},
-      {"inner shadow", older({legacyShadow("isdw", halo, 120, 7)}), kBounds, 0x3B7F42E1},
-      {"outer bevel", older({oldBevel(1, 4)}), kGrown, 0x9BBD98BE},
-      {"inner bevel", older({oldBevel(2, 20)}), kBounds, 0x8A6F2DBB},
-      {"flat bevel", older({oldBevel(2, 0)}), kBounds, 0x1C1B975C},
-      {"emboss", older({oldBevel(3, 7)}), kGrown, 0xFA1EB57B},
-      {"sunken pillow", older({oldBevel(4, 7, true)}), kGrown, 0x9A55E9FB},
-      {"unknown bevel", older({oldBevel(5, 7)}), kGrown, 0xC64EBA96},
-      {"outer glow", older({legacyOuterGlow(halo)}), kGrown, 0x3DC1B69E},
-      {"shadow", older({legacyShadow("dsdw", halo, -40, 10)}), {-13, -4, 17, 20}, 0xE2F6396B},
-      {"all, stored in reverse",
-       older({legacyShadow("dsdw", green, 120, 10), legacyOuterGlow(halo), oldBevel(3, 7),
-              legacyShadow("isdw", green, 120, 4), legacyInnerGlow(halo, true), fill}),
-       {-9, -1, 30, 36},
-       0xAD2EC30A},
-  });
+  expectPictures(
+      "legacy",
+      {{"fill", older({fill})},
+       {"edge glow", older({legacyInnerGlow(halo, true)})},
+       {"centre glow", older({legacyInnerGlow(halo, false)})},
+       {"inner shadow", older({legacyShadow("isdw", halo, 120, 7)})},
+       {"outer bevel", older({oldBevel(1, 4)})},
+       {"inner bevel", older({oldBevel(2, 20)})},
+       {"flat bevel", older({oldBevel(2, 0)})},
+       {"emboss", older({oldBevel(3, 7)})},
+       {"sunken pillow", older({oldBevel(4, 7, true)})},
+       {"unknown bevel", older({oldBevel(5, 7)})},
+       {"outer glow", older({legacyOuterGlow(halo)})},
+       {"shadow", older({legacyShadow("dsdw", halo, -40, 10)})},
+       {"all, stored in reverse",
+        older({legacyShadow("dsdw", green, 120, 10), legacyOuterGlow(halo), oldBevel(3, 7),
+               legacyShadow("isdw", green, 120, 4), legacyInnerGlow(halo, true), fill})}});
 }
 
 TEST(Renderer, AGlowTakesItsRoomEvenIfItCannotBeSeen) {
