@@ -20,7 +20,9 @@ LayerImage blended(LayerImage image, const LayerImage& source, Blend blend) {
 }  // namespace
 
 LayerImage paintOver(const LayerImage& base, const LayerImage& effect) {
-  return blended(base.clone(), effect, [](Pixel above, Pixel below) { return tint(above, below); });
+  return blended(base.clone(), effect, [](Pixel above, Pixel below) {
+    return above.alpha == 0 ? below : tint(above, below);
+  });
 }
 
 LayerImage paintOverWithColor(const LayerImage& base, const LayerImage& effect, Pixel outside) {
@@ -32,7 +34,7 @@ LayerImage paintOverWithColor(const LayerImage& base, const LayerImage& effect, 
 
 LayerImage placeUnder(const LayerImage& effect, const LayerImage& base) {
   return blended(effect.clone(), base, [](Pixel above, Pixel below) {
-    return below.alpha == 0 ? below : over(above, below);
+    return below.alpha == 0 ? above : over(above, below);
   });
 }
 

@@ -25,14 +25,16 @@ inline Pixel tint(Pixel source, Pixel destination) {
                                 : over(source, destination).withAlpha(destination.alpha);
 }
 
+// In the four composites below, the base's pixel stays as it was wherever the effect's pixel is
+// fully transparent.
+
 // The effect over the base, with the base's bounds and alpha.
 LayerImage paintOver(const LayerImage& base, const LayerImage& effect);
 
 // The same, with `outside` standing for the effect beyond the effect's bounds.
 LayerImage paintOverWithColor(const LayerImage& base, const LayerImage& effect, Pixel outside);
 
-// The base over the effect, with the effect's bounds. Where the effect is fully transparent, so is
-// the result.
+// The base over the effect, with the effect's bounds.
 LayerImage placeUnder(const LayerImage& effect, const LayerImage& base);
 
 // The base over the effect, over the union of their bounds.

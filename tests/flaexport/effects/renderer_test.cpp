@@ -257,6 +257,40 @@ TEST(Renderer, AGlowTakesItsRoomEvenIfItCannotBeSeen) {
             kBounds.grownBy(30));
 }
 
+// Whichever composite draws it, an effect that cannot be seen leaves the layer as it was.
+TEST(Renderer, AnEffectOfNoOpacityLeavesTheLayerAsItWas) {
+  const auto clear = [](Items items) {
+    items.insert(items.begin(), {{"Opct", percent(0)}, {"hglO", percent(0)}, {"sdwO", percent(0)}});
+    return usual(items);
+  };
+  const auto bevelOf = [&](const std::string& style) {
+    return modern({{"ebbl", clear({{"bvlS", enumerated("BESl", style)}})}});
+  };
+  const LegacyHalo unseen{.color = rgb(0xE02060, 0), .blur = 3, .intensity = 250};
+  const LegacyBevel unknown{
+      .style = 5, .highlight = rgb(0xFFF0D0, 0), .shadow = {}, .angle = 30, .depth = 5, .blur = 3};
+  const LayerImage layer = subject();
+  for (const EffectList& effects :
+       {modern({{"OrGl", clear({})}}), modern({{"SoFi", clear({})}}),
+        modern({{"GrFl", clear({{"Type", enumerated("GrdT", "Lnr ")}, {"Grad", rainbow()}})}}),
+        modern({{"IrGl", clear({})}}), modern({{"IrSh", clear({})}}), modern({{"DrSh", clear({})}}),
+        bevelOf("InrB"), bevelOf("strokeEmboss"), older({legacyOuterGlow(unseen)}),
+        older({legacyInnerGlow(unseen, true)}), older({legacyFill(rgb(0x3050F0, 0))}),
+        older({legacyBevel(unknown)})}) {
+    const LayerImage result = renderLayerEffects(layer, effects);
+    ASSERT_TRUE(result.bounds().contains(kBounds));
+    for (int32_t y = result.bounds().top; y < result.bounds().bottom; ++y) {
+      for (int32_t x = result.bounds().left; x < result.bounds().right; ++x) {
+        if (kBounds.contains(x, y)) {
+          ASSERT_EQ(result.at(x, y), layer.at(x, y)) << x << ", " << y;
+        } else {
+          ASSERT_EQ(result.at(x, y).alpha, 0) << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(Renderer, DoesWithoutEmptyCurvesAndGradients) {
   const auto alphas = [](const EffectList& effects) {
     return rowsOf(renderLayerEffects(subject(), effects));
@@ -266,7 +300,7 @@ TEST(Renderer, DoesWithoutEmptyCurvesAndGradients) {
 
   const LayerImage dot = painted({0, 0, 1, 1}, solid(rgb(0xFFFFFF)));
   const Items empty = usual({{"Type", enumerated("GrdT", "Lnr ")}, {"Grad", gradient({}, {})}});
-  EXPECT_EQ(renderLayerEffects(dot, modern({{"GrFl", empty}})).at(0, 0), rgb(0xFEFEFE));
+  EXPECT_EQ(renderLayerEffects(dot, modern({{"GrFl", empty}})).at(0, 0), rgb(0xFFFFFF));
   // No room for a ramp: its first stop, red at 80 percent.
   EXPECT_EQ(renderLayerEffects(dot, modern({{"GrFl", gradientFill("Rdl ")}})).at(0, 0),
             rgb(0xFE3232));

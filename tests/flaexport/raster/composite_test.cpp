@@ -36,13 +36,18 @@ TEST(Composite, PaintingKeepsTheBoundsAndAlphaOfTheBase) {
   const Pixel tinted = kRedOverBlue.withAlpha(kBlue.alpha);
   EXPECT_EQ(lineOf(paintOver(base, imageOf(5, {kRed, kRed, kRed}))), (Line{kBlue, tinted, kClear}));
   EXPECT_EQ(lineOf(paintOverWithColor(base, imageOf(5, {kClear}), kRed)),
-            (Line{tinted, rgb(0x0000FE, 100), kClear}));
+            (Line{tinted, kBlue, kClear}));
+  EXPECT_EQ(lineOf(paintOverWithColor(base, imageOf(5, {kRed}), kClear)),
+            (Line{kBlue, tinted, kClear}));
 }
 
-TEST(Composite, OnlyTheUnionKeepsTheBaseWhereTheEffectIsClear) {
+TEST(Composite, EachKeepsTheBaseWhereTheEffectIsClear) {
+  const LayerImage white = imageOf(0, {rgb(0xFFFFFF), rgb(0xFFFFFF, 30)});
+  EXPECT_EQ(lineOf(paintOver(white, imageOf(0, {kClear, kClear}))), lineOf(white));
+
   const LayerImage effect = imageOf(0, {kBlue, kBlue, kClear, kClear});
   const LayerImage base = imageOf(1, {kRed, kRed, Pixel{}, kRed});
-  EXPECT_EQ(lineOf(placeUnder(effect, base)), (Line{kBlue, kRedOverBlue, kClear, kClear}));
+  EXPECT_EQ(lineOf(placeUnder(effect, base)), (Line{kBlue, kRedOverBlue, kRed, Pixel{}}));
   EXPECT_EQ(lineOf(placeUnderUnion(effect, base)),
             (Line{kBlue, kRedOverBlue, kRed, Pixel{}, kRed}));
   EXPECT_EQ(lineOf(placeUnderUnion(imageOf(2, {kBlue}), imageOf(0, {kRed}))),

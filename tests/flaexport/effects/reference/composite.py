@@ -2,13 +2,15 @@
 
 Each is the rule "over": a source pixel s drawn over a destination pixel d. Which image gives d,
 whose bounds the result takes, and what happens outside either image differ from one to the next.
+In all four, where the effect's pixel is fully transparent the picture's pixel stays as it was.
 """
 
 from image import ALPHA, COLOR, Image, color_of, opacity_of, union
 
 
 def over(d, s):
-    """(colour, alpha) of s over d, d not transparent. A transparent s still lowers d's colour."""
+    """(colour, alpha) of s over d, d not transparent. A transparent s would lower d's colour by a
+    unit, which is why the composites leave d alone there."""
     ad, source_alpha = int(d[ALPHA]), int(s[ALPHA])
     ao = min(255, ad + (((255 - ad) * source_alpha) >> 8))
     color = [
@@ -30,7 +32,7 @@ def paint_over(base, effect, outside=None):
     for x, y in base.places():
         d = base.at(x, y)
         s = effect.at(x, y) if effect.contains(x, y) else outside
-        if s is None or d[ALPHA] == 0:
+        if s is None or d[ALPHA] == 0 or s[ALPHA] == 0:
             continue
         result.at(x, y)[COLOR], _ = over(d, s)
     return result
@@ -45,9 +47,12 @@ def place_under(effect, base):
     result = effect.copy()
     for x, y in effect.places():
         d = effect.at(x, y)
-        if not base.contains(x, y) or d[ALPHA] == 0:
+        if not base.contains(x, y):
             continue
-        result.at(x, y)[COLOR], result.at(x, y)[ALPHA] = over(d, base.at(x, y))
+        if d[ALPHA] == 0:
+            result.at(x, y)[:] = base.at(x, y)
+        else:
+            result.at(x, y)[COLOR], result.at(x, y)[ALPHA] = over(d, base.at(x, y))
     return result
 
 
