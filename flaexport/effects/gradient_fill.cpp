@@ -48,7 +48,9 @@ void fillLinearGradient(LayerImage& image, const Gradient& gradient, int32_t deg
   const int32_t middle = size / 2;
   const GradientRamp ramp(gradient, size, layout);
   if (fromVertical % kHalfTurn == 0) {
-    fill(image, ramp, [=](double, double dy) { return dy + middle; });
+    // Straight down or up, where the slope below has no value.
+    const double downwards = fromVertical % kFullTurn == 0 ? 1 : -1;
+    fill(image, ramp, [=](double, double dy) { return downwards * dy + middle; });
     return;
   }
   const double slope = std::tan(gradientRadians(kQuarterTurn - fromVertical));

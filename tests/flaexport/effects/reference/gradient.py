@@ -149,7 +149,9 @@ def fill_linear(image, stops, angle, reflected):
 
     def place_of(dx, dy):
         if turned in (0, 180):
-            along = dy
+            # Straight up or down the formula below divides by zero: the place runs along y,
+            # downwards at -90 degrees and upwards at 90, as it does on either side of them.
+            along = dy if turned == 0 else -dy
         else:
             t = int(math.tan(phi) * dx)
             along = int((dx + (dy - t) * math.cos(theta) * math.sin(theta)) / math.sin(theta))
