@@ -63,6 +63,9 @@ LayerImage legacyBevel(const LayerImage& image, const LayerEffect& effect) {
               .first = {effect.paramColor(kHiliteColor), effect.paramPercent(kHiliteOpacity)},
               .second = {effect.paramColor(kShadowColor), effect.paramPercent(kShadowOpacity)}};
   if (effect.paramValue(kBevelDirection) != 0) std::swap(bevel.first.color, bevel.second.color);
+  // Outside the edge the slopes face the other way: as on an emboss's outer side, the colours
+  // change places, so that the side facing the light is lit.
+  if (bevel.style == Bevel::Style::kOuter) std::swap(bevel.first.color, bevel.second.color);
   return drawBevel(image, bevel);
 }
 

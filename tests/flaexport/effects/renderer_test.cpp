@@ -294,6 +294,29 @@ TEST(Renderer, AnEffectOfNoOpacityLeavesTheLayerAsItWas) {
   }
 }
 
+// Lit from straight above, a bevel's outer slope above the layer faces the light, and the one below
+// faces away.
+TEST(Renderer, LightsTheOuterSlopesFromTheAngle) {
+  const LayerImage square = painted({0, 0, 12, 12}, solid(rgb(0x808080)));
+  const auto legacyOf = [](uint8_t style) {
+    return older({legacyBevel({style, rgb(0xFFFFFF), rgb(0x000000), 90, 5, 3})});
+  };
+  const auto modernOf = [](const std::string& style) {
+    return modern({{"ebbl", usual({{"bvlS", enumerated("BESl", style)},
+                                   {"bvlD", enumerated("BESs", "In  ")},
+                                   {"lagl", degrees(90)},
+                                   {"hglC", color(rgb(0xFFFFFF))},
+                                   {"hglO", percent(100)},
+                                   {"sdwC", color(rgb(0x000000))},
+                                   {"sdwO", percent(100)}})}});
+  };
+  for (const EffectList& effects : {legacyOf(1), legacyOf(3), modernOf("OtrB"), modernOf("Embs")}) {
+    const LayerImage result = renderLayerEffects(square, effects);
+    EXPECT_GT(result.at(6, -1).red, 250);
+    EXPECT_EQ(result.at(6, 12).red, 0);
+  }
+}
+
 TEST(Renderer, DoesWithoutEmptyCurvesAndGradients) {
   const auto alphas = [](const EffectList& effects) {
     return rowsOf(renderLayerEffects(subject(), effects));

@@ -141,7 +141,7 @@ LEGACY_CASES = [
     ("edge glow", older(legacy_glow("iglw", *HALO, from_edge=True)), 0x47141A21),
     ("centre glow", older(legacy_glow("iglw", *HALO, from_edge=False)), 0x50A9841C),
     ("inner shadow", older(legacy_shadow("isdw", *HALO, 120, 7)), 0x2A73655D),
-    ("outer bevel", older(old_bevel(1, 4)), 0x9BBD98BE),
+    ("outer bevel", older(old_bevel(1, 4)), 0xDC0BD4D2),
     ("inner bevel", older(old_bevel(2, 20)), 0x20788E85),
     ("flat bevel", older(old_bevel(2, 0)), 0xCE7ED94F),
     ("emboss", older(old_bevel(3, 7)), 0x3D262923),

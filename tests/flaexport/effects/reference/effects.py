@@ -247,9 +247,12 @@ def legacy_bevel(current, e):
         x, y = e.value(SHADOW_COLOR), e.value(HIGHLIGHT_COLOR)
     b = blur_alpha(current, e.value(BLUR), EVEN)
     highlight, shadow = e.percent(HIGHLIGHT_OPACITY), e.percent(SHADOW_OPACITY)
+    # Outside, the slopes face the other way: an outer bevel and an emboss swap the colours to be
+    # lit from the angle, and a pillow emboss, lit from the other side outside, does not.
+    outer_g_color, outer_h_color = (x, y) if style in (1, 3) else (y, x)
     if style != 2:
-        outer_g = shaded(b, y, g, depth, ONE_SIDED, depth, highlight)
-        outer_h = shaded(b, x, h, depth, ONE_SIDED, depth, shadow)
+        outer_g = shaded(b, outer_g_color, g, depth, ONE_SIDED, depth, highlight)
+        outer_h = shaded(b, outer_h_color, h, depth, ONE_SIDED, depth, shadow)
     if style != 1:
         invert_alpha(b)
         inner_g = shaded(b, y, g, depth, ONE_SIDED, depth, highlight)
@@ -260,9 +263,6 @@ def legacy_bevel(current, e):
         return paint_over(paint_over(current, inner_g), inner_h)
     if style in (3, 4):
         inside = paint_over(paint_over(current, inner_g), inner_h)
-        if style == 3:
-            fill_color(outer_g, x)
-            fill_color(outer_h, y)
         return place_under_union(outer_h, place_under_union(outer_g, inside))
     return place_under(outer_g, current)
 
