@@ -27,6 +27,10 @@ void errorBox(const char* text, const char* caption) noexcept {
   os::messageBox(text, caption, os::MessageIcon::kError);
 }
 
+const char* userMessage(const Error& error) {
+  return error.code() == ErrorCode::kNoMemory ? kNoMemoryText : error.what();
+}
+
 void aboutBox() {
   const std::string text = stringOr(IDS_PRODUCT_NAME, kMaxTitleLength, KESTROW_PRODUCT_NAME) + " " +
                            kVersionText +
@@ -39,7 +43,7 @@ void showingFailure(const std::function<void()>& action) {
   try {
     action();
   } catch (const Error& error) {
-    errorBox(error.code() == ErrorCode::kNoMemory ? kNoMemoryText : error.what(), kErrorCaption);
+    errorBox(userMessage(error), kErrorCaption);
   } catch (const std::bad_alloc&) {
     errorBox(kNoMemoryText, kErrorCaption);
   } catch (const std::exception& error) {

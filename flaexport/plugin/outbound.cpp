@@ -16,7 +16,7 @@ auto tryReading(const char* logHeading, Step step) -> std::optional<decltype(ste
   } catch (const Error& error) {
     logValue(logHeading, std::to_string(static_cast<int32_t>(error.code())));
     writeLog(error.what(), LogEnd::kParagraph);
-    errorBox(error.what(), kErrorCaption);
+    errorBox(userMessage(error), kErrorCaption);
     return std::nullopt;
   }
 }

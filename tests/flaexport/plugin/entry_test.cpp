@@ -167,32 +167,46 @@ TEST_F(Entry, NamesLostLayersInOneBoxAndStillExports) {
   EXPECT_TRUE(os::readFile(output));
 }
 
-// With the basic suite's blocks, and then with buffers.
-TEST_F(Entry, SurvivesTheFailureOfEachAllocation) {
-  for (const bool hasBasicSuite : {true, false}) {
-    int n = 1;
-    for (;; ++n) {
-      os::writeFile(output, "earlier");
-      host::Error result = 0;
-      const std::string messages = messagesOf([&] {
-        ExportSession run = session();
-        if (!hasBasicSuite) run.record.sSPBasic = nullptr;
-        host.failAllocation(n);
-        result = run.run();
-      });
-      ASSERT_EQ(host.live(), easel::LiveCounts{}) << n;
-      if (os::readFile(output) != "earlier") {
-        EXPECT_EQ(messages, "");
-        break;
+// With the basic suite's blocks, and then with buffers. Each call that the plug-in makes until the
+// file is written gets it memory, in reading the effects too.
+TEST_F(Entry, SurvivesTheFailureOfEachAllocationAndCall) {
+  const std::string noMemory = "Oops!: There is not enough memory to export this document.\n";
+  for (const bool failingCalls : {false, true}) {
+    const easel::Countdown& countdown =
+        failingCalls ? host.ledger.callToFail : host.ledger.allocationToFail;
+    for (const bool hasBasicSuite : {true, false}) {
+      int n = 1;
+      for (;; ++n) {
+        os::writeFile(output, "earlier");
+        host::Error result = 0;
+        const std::string messages = messagesOf([&] {
+          ExportSession run = session();
+          if (!hasBasicSuite) run.record.sSPBasic = nullptr;
+          host.failCall(failingCalls ? n : 0);
+          host.failAllocation(failingCalls ? 0 : n);
+          result = run.run();
+        });
+        ASSERT_EQ(host.live(), easel::LiveCounts{}) << n;
+        const bool written = os::readFile(output) != "earlier";
+        // The export succeeded because it never came to the nth, not by overlooking it.
+        if (countdown.isSet()) {
+          EXPECT_TRUE(written);
+          EXPECT_EQ(messages, "");
+          break;
+        }
+        // Without its globals the plug-in leaves the message to the host. So it does for a call
+        // after the export, which fails only the selector that follows it.
+        if (result == host::kNoError) {
+          EXPECT_FALSE(written) << n;
+          EXPECT_EQ(messages, noMemory) << n;
+        } else {
+          EXPECT_EQ(result, host::kOutOfMemory) << n;
+          EXPECT_EQ(messages, "") << n;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path("art")), {}), 2);
       }
-      // Without its globals the plug-in leaves the message to the host.
-      EXPECT_EQ(result, n == 1 ? host::kOutOfMemory : host::kNoError) << n;
-      ASSERT_THAT(messages, StartsWith(n == 1 ? "" : "Oops!: ")) << n;
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path("art")), {}), 2);
+      EXPECT_GT(n, 70);
     }
-    EXPECT_GT(n, 70);
-    // The export succeeded because it never came to the nth, not by overlooking it.
-    EXPECT_TRUE(host.ledger.allocationToFail.expires());
   }
 }
 
