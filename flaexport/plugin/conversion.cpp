@@ -5,7 +5,8 @@
 namespace kestrow {
 namespace {
 
-// Nothing for a layer that has no picture to give. A fault of the whole document is passed on.
+// Nothing for a layer that has no picture to give, as a bare set marker has none. A fault of the
+// whole document is passed on.
 std::optional<LayerImage> pictureOf(const PsdLayer& layer, PsdFile& reader,
                                     Conversion& conversion) {
   try {
@@ -45,7 +46,7 @@ Conversion convert(PsdFile& reader, const PsdDocument& document, const ExportOpt
   Conversion conversion{FlashFile(document.width, document.height)};
   FlashFile& file = conversion.file;
   for (const PsdLayer& layer : document.layers) {
-    if (layer.isSetMarker() || !(layer.visible || options.exportHidden)) continue;
+    if (!(layer.visible || options.exportHidden)) continue;
     const std::optional<LayerImage> image = pictureOf(layer, reader, conversion);
     if (!image) continue;
 

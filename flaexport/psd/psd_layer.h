@@ -16,7 +16,8 @@ enum class LayerKind {
   kBase = 0,
   kClipped = 1,
   kText = 2,
-  // A layer set is two records without pixels: the end marker below its layers, the set above.
+  // A layer set is two records: the end marker below its layers, the set above. They mostly have
+  // no pixels, but some programs store the set's own picture in its record.
   kSetEnd = 9,
   kSet = 10,
   kEmpty = 11,

@@ -36,6 +36,28 @@ TEST(Conversion, HiddenLayersGoAlongOnlyIfAskedFor) {
   EXPECT_EQ(skipping.describeLosses(), "");
 }
 
+// Some programs store a set's own picture in its record. The markers of other sets are bare.
+TEST(Conversion, ASetRecordWithPixelsIsExportedLikeALayer) {
+  const auto withPixels = [](const std::string& name, int32_t sectionType) {
+    return paintedLayer(name, {0, 1, 2, 4}, solid(rgb(0x804020, 99)))
+        .withBlock("lsct", u32(sectionType));
+  };
+  const std::vector<Layer> layers = {withPixels("end", 3),
+                                     square("a"),
+                                     withPixels("open", 1),
+                                     setEnd(),
+                                     square("b"),
+                                     withPixels("closed", 2).hidden(),
+                                     setEnd(),
+                                     layerSet("bare")};
+  EXPECT_THAT(namesIn(converted(layers)), ElementsAre("end", "a", "open", "b?", "closed?"));
+  const Conversion skipping = converted(layers, {.exportHidden = false});
+  ASSERT_THAT(namesIn(skipping), ElementsAre("end", "a", "open"));
+  EXPECT_EQ(skipping.describeLosses(), "");
+  const FlashLayer& open = skipping.file.layers()[2];
+  EXPECT_EQ(open.media.bounds(), (Rect{-1, 0, 3, 5}));
+}
+
 TEST(Conversion, ASolidBottomLayerBecomesTheBackgroundInItsOwnColour) {
   const Layer paper = paintedLayer("paper", kCanvas, solid(rgb(0xFF8002)));
   const Conversion conversion = converted({paper, square("a")});
