@@ -32,6 +32,10 @@ void EffectList::addEffect(LayerEffect effect) {
   if (!hasEffects() || effect.source() == source()) effects_.push_back(std::move(effect));
 }
 
+void EffectList::noteUnreadEffects(EffectSource unread) {
+  if (!hasEffects() || unread == source()) hasUnread_ = true;
+}
+
 const LayerEffect* EffectList::findEffect(FourCharCode key) const {
   for (const LayerEffect& effect : effects_) {
     if (effect.key() == key) return &effect;

@@ -67,7 +67,13 @@ class EffectList {
   // An effect from another source than the first one's is dropped.
   void addEffect(LayerEffect effect);
 
+  // Notes that effects of this source are stored in a form that the reader does not understand.
+  // Like an effect, they count only for the source that counts.
+  void noteUnreadEffects(EffectSource unread);
+
   bool hasEffects() const { return !effects_.empty(); }
+  // Whether the list lacks effects that the document has, which may be switched on.
+  bool hasUnreadEffects() const { return hasUnread_; }
   EffectSource source() const { return hasEffects() ? effects_[0].source() : EffectSource::kNone; }
 
   // The first effect with this key, or null.
@@ -75,6 +81,7 @@ class EffectList {
 
  private:
   std::vector<LayerEffect> effects_;
+  bool hasUnread_ = false;
 };
 
 }  // namespace kestrow

@@ -11,7 +11,11 @@ std::optional<LayerImage> pictureOf(const PsdLayer& layer, PsdFile& reader,
                                     Conversion& conversion) {
   try {
     LayerImage image = reader.loadLayer(layer);
-    if (!layer.applyEffects(image)) conversion.withoutEffects.push_back(layer.name);
+    if (!layer.applyEffects(image)) {
+      conversion.withoutEffects.push_back(layer.name);
+    } else if (layer.effects.hasUnreadEffects()) {
+      conversion.withoutSomeEffects.push_back(layer.name);
+    }
     return image;
   } catch (const Error& error) {
     if (error.code() == ErrorCode::kBadFile || error.code() == ErrorCode::kNoMemory) throw;
@@ -39,6 +43,7 @@ std::string Conversion::describeLosses() const {
   std::string text;
   appendList(text, "These layers could not be exported:", leftOut);
   appendList(text, "These layers were exported without their effects:", withoutEffects);
+  appendList(text, "These layers were exported without some of their effects:", withoutSomeEffects);
   return text;
 }
 

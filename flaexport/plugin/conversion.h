@@ -15,6 +15,8 @@ struct Conversion {
   // The names of the layers that the user would miss, wholly or in part.
   std::vector<std::string> leftOut = {};
   std::vector<std::string> withoutEffects = {};
+  // Those with effects that the reader could not read.
+  std::vector<std::string> withoutSomeEffects = {};
 
   // A message that names them. Empty if there are none.
   std::string describeLosses() const;

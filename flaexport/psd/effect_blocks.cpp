@@ -21,6 +21,8 @@ bool readDescriptorEffects(PsdStream& stream, int32_t globalAngle, const Pattern
     }
   } catch (const Error& error) {
     if (error.code() != ErrorCode::kUnrecognised) throw;
+    // A block that is not understood up to its switch leaves the layer to its 'lrFX' block.
+    if (hasMasterSwitch) effects.noteUnreadEffects(EffectSource::kDescriptor);
   }
   return hasMasterSwitch;
 }

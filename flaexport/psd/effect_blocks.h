@@ -15,9 +15,10 @@ namespace kestrow {
 // The document's pattern with this identifier, or null.
 using PatternFinder = std::function<std::shared_ptr<const LayerImage>(const std::string& id)>;
 
-// Reads an 'lfx2' block. What it does not understand, as later hosts write it, ends the list
-// quietly. Returns whether it got as far as the master switch, on or off: the block then speaks for
-// the layer, and a later 'lrFX' block is to be ignored.
+// Reads an 'lfx2' block. What it does not understand, as later hosts write it, ends the list, which
+// then notes that it lacks effects; the document reads on. Returns whether it got as far as the
+// master switch, on or off: the block then speaks for the layer, and a later 'lrFX' block is to be
+// ignored.
 bool readDescriptorEffects(PsdStream& stream, int32_t globalAngle, const PatternFinder& findPattern,
                            EffectList& effects);
 

@@ -105,5 +105,19 @@ TEST(Conversion, NamesWhatTheUserWouldMiss) {
             "These layers were exported without their effects:\n    no style\n    vast");
 }
 
+TEST(Conversion, NamesTheLayersWithEffectsThatCouldNotBeRead) {
+  const std::pair<std::string, Items> linearDodge = {"IrSh",
+                                                     {{"Md  ", enumerated("BlnM", "linearDodge")}}};
+  const Conversion conversion = converted(
+      {square("read").withBlock("lfx2", effectsBlock({{"SoFi", {}}})),
+       square("multi").withBlock("lfx2", effectsBlock({{"dropShadowMulti", {}}, {"SoFi", {}}})),
+       square("dodge").withBlock("lfx2", effectsBlock({{"SoFi", {}}, linearDodge})),
+       square("no style").withBlock("lfx2", effectsBlock({{"ebbl", {}}, linearDodge}))});
+  EXPECT_THAT(namesIn(conversion), ElementsAre("read", "multi", "dodge", "no style"));
+  EXPECT_EQ(conversion.describeLosses(),
+            "These layers were exported without their effects:\n    no style\n\n"
+            "These layers were exported without some of their effects:\n    multi\n    dodge");
+}
+
 }  // namespace
 }  // namespace kestrow

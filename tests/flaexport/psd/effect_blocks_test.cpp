@@ -86,6 +86,28 @@ TEST(DescriptorEffects, EndQuietlyAtWhatIsNotUnderstood) {
         effectsOf({{"lfx2", effectsBlock({{"SoFi", {}}, stranger, {"DrSh", {}}})}});
     EXPECT_TRUE(effects.findEffect("SoFi"_id));
     EXPECT_FALSE(effects.findEffect("IrSh"_id) || effects.findEffect("DrSh"_id));
+    EXPECT_TRUE(effects.hasUnreadEffects());
+  }
+}
+
+TEST(DescriptorEffects, NoteEffectsLeftUnreadOnlyWhereTheyCount) {
+  const std::string unread = effectsBlock({{"dropShadowMulti", {}}});
+  const std::string noise = effectsBlock(
+      {{"GrFl", {{"Grad", object("Grdn", {{"Nm  ", text("Noise")}, {"ClrS", real(0)}})}}}});
+  const struct {
+    Items blocks;
+    bool hasUnread;
+  } cases[] = {
+      {{{"lfx2", effectsBlock({{"SoFi", {}}, {"DrSh", {}}})}}, false},
+      {{{"lfx2", unread}}, true},
+      {{{"lfx2", noise}}, true},
+      {{{"lfx2", unread}, {"lrFX", legacyBlock({kFill})}}, true},
+      // The legacy effects speak for the layer.
+      {{{"lrFX", legacyBlock({kFill})}, {"lfx2", unread}}, false},
+      {{{"lfx2", replaced(unread, "master", "mister")}, {"lrFX", legacyBlock({kFill})}}, false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(effectsOf(each.blocks).hasUnreadEffects(), each.hasUnread);
   }
 }
 
