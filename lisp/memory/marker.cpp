@@ -53,33 +53,20 @@ class Marker {
       cell = cdr(cell);
       if (!claim(cell)) return;
     }
-    switch (cell->type) {
-      using enum lhType;
-      case kClosure:
-      case kPromise: mark(cell->pair.car); return mark(cell->pair.cdr);
-      case kSymbol:
-      case kVector:
-      case kCode:
-      case kEnv:
-      case kMethodEnv:
-      case kObject:
-      case kPackage:
-      case kTable: return mark(elements(cell));
-      case kStringStream:
-      case kObjectStream: return mark(cell->stream.source);
-      case kForeignPtr: return mark(cell->foreign.tag);
-      case kContinuation:
+    switch (lhStorageOf(cell->type)) {
+      using enum lhStorage;
+      case kPair: mark(cell->pair.car); return mark(cell->pair.cdr);
+      case kElements: return mark(elements(cell));
+      case kStream: return mark(cell->stream.source);
+      case kTag: return mark(cell->foreign.tag);
+      case kStacks:
         if (elementCount(cell) == 0) return;
         mark(savedValueStack(cell));
         return markFrames(savedControlStack(cell));
-      case kFixnum:
-      case kFlonum:
-      case kString:
-      case kFileStream:
-      case kSubr:
-      case kXSubr:
-      case kCharacter: return;
-      default:
+      case kBytes:
+      case kName:
+      case kPlainWords: return;
+      case kNone:
         lhFatalStop(lhFormatAddress(cell) + ": bad object type " +
                     std::to_string(static_cast<int>(cell->type)));
     }

@@ -10,41 +10,85 @@
 #include <span>
 #include <string_view>
 
-// The numbers are stored in workspace images.
-enum class lhType : uint8_t {
-  kFree = 0,
-  kCons = 1,
-  kSymbol = 2,
-  kFixnum = 3,
-  kFlonum = 4,
-  kString = 5,
-  kFileStream = 6,
-  kStringStream = 7,
-  kObjectStream = 8,
-  kVector = 9,
-  kClosure = 10,
-  kCode = 11,
-  kSubr = 12,
-  kXSubr = 13,
-  kContinuation = 14,
-  kCharacter = 15,
-  kPromise = 16,
-  kEnv = 17,
-  kStackEnv = 18,
-  kMovedStackEnv = 19,
-  kMethodEnv = 20,
-  kStackMethodEnv = 21,
-  kObject = 22,
-  kPackage = 23,
-  kForeignPtr = 24,
-  kTable = 25,
+// What the words of a cell hold, which says what the collector marks and how an image stores it.
+enum class lhStorage : uint8_t {
+  kNone,        // no cell that stands alone on the heap: a free cell, or a frame of the stacks
+  kPair,        // two values
+  kElements,    // a count, and that many values
+  kBytes,       // a length, and that many bytes
+  kStream,      // flags, the pushed-back character, a value
+  kName,        // a native function, and its name
+  kTag,         // a value, and a native address
+  kPlainWords,  // two words that are no values
+  kStacks,      // the saved stacks of a continuation
 };
 
-inline constexpr std::array<std::string_view, 25> lhTypeNames = {
-    "FREE",         "CONS",      "SYMBOL",  "FIXNUM",    "FLONUM", "STRING", "FSTREAM",
-    "USTREAM",      "OSTREAM",   "VECTOR",  "CLOSURE",   "CODE",   "SUBR",   "XSUBR",
-    "CONTINUATION", "CHARACTER", "PROMISE", "ENV",       "SENV",   "MSENV",  "MENV",
-    "SMENV",        "OBJECT",    "PACKAGE", "FOREIGNPTR"};
+// X(identifier, code, name, storage), in code order. The codes are stored in workspace images, and
+// the names are what a freed cell says it was. The hash table came to the engine after the names
+// were settled, and has none: a freed table prints as of an unknown type, as it always has.
+#define LH_TYPES(X)                            \
+  X(Free, 0, "FREE", kNone)                    \
+  X(Cons, 1, "CONS", kPair)                    \
+  X(Symbol, 2, "SYMBOL", kElements)            \
+  X(Fixnum, 3, "FIXNUM", kPlainWords)          \
+  X(Flonum, 4, "FLONUM", kPlainWords)          \
+  X(String, 5, "STRING", kBytes)               \
+  X(FileStream, 6, "FSTREAM", kPlainWords)     \
+  X(StringStream, 7, "USTREAM", kStream)       \
+  X(ObjectStream, 8, "OSTREAM", kStream)       \
+  X(Vector, 9, "VECTOR", kElements)            \
+  X(Closure, 10, "CLOSURE", kPair)             \
+  X(Code, 11, "CODE", kElements)               \
+  X(Subr, 12, "SUBR", kName)                   \
+  X(XSubr, 13, "XSUBR", kName)                 \
+  X(Continuation, 14, "CONTINUATION", kStacks) \
+  X(Character, 15, "CHARACTER", kPlainWords)   \
+  X(Promise, 16, "PROMISE", kPair)             \
+  X(Env, 17, "ENV", kElements)                 \
+  X(StackEnv, 18, "SENV", kNone)               \
+  X(MovedStackEnv, 19, "MSENV", kNone)         \
+  X(MethodEnv, 20, "MENV", kElements)          \
+  X(StackMethodEnv, 21, "SMENV", kNone)        \
+  X(Object, 22, "OBJECT", kElements)           \
+  X(Package, 23, "PACKAGE", kElements)         \
+  X(ForeignPtr, 24, "FOREIGNPTR", kTag)        \
+  X(Table, 25, "", kElements)
+
+enum class lhType : uint8_t {
+#define LH_ENUMERATOR(identifier, code, name, storage) k##identifier = code,
+  LH_TYPES(LH_ENUMERATOR)
+#undef LH_ENUMERATOR
+};
+
+struct lhTypeFacts {
+  lhType type;
+  std::string_view name;  // empty for the hash table
+  lhStorage storage;
+};
+
+// Indexed by type code.
+inline constexpr std::array lhTypeTable = {
+#define LH_ROW(identifier, code, name, storage) \
+  lhTypeFacts{lhType::k##identifier, name, lhStorage::storage},
+    LH_TYPES(LH_ROW)
+#undef LH_ROW
+};
+static_assert([] {
+  for (size_t code = 0; code < lhTypeTable.size(); ++code) {
+    if (static_cast<size_t>(lhTypeTable[code].type) != code) return false;
+  }
+  return true;
+}());
+
+// Empty for a code that is no type's, and for the hash table.
+constexpr std::string_view lhTypeName(size_t code) {
+  return code < lhTypeTable.size() ? lhTypeTable[code].name : std::string_view();
+}
+// kNone for a code that is no type's.
+constexpr lhStorage lhStorageOf(lhType type) {
+  const auto code = static_cast<size_t>(type);
+  return code < lhTypeTable.size() ? lhTypeTable[code].storage : lhStorage::kNone;
+}
 
 struct lhCell;
 
@@ -175,8 +219,7 @@ inline bool isMethodEnvironment(lhRef value) {
 }
 // A heap cell whose elements are all Lisp values. (A continuation also holds native words.)
 inline bool isVectorLike(lhRef value) {
-  using enum lhType;
-  return hasAnyType<kSymbol, kVector, kCode, kEnv, kMethodEnv, kObject, kPackage, kTable>(value);
+  return value && lhStorageOf(typeOf(value)) == lhStorage::kElements;
 }
 
 inline int32_t fixnumValue(lhRef fixnum) {

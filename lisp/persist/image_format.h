@@ -31,32 +31,21 @@ enum class ImageBody {
   kPlainWords  // two words that are no values
 };
 
+// A continuation's stacks mean nothing to another process.
 constexpr ImageBody imageBodyOf(lhType type) {
-  switch (type) {
-    using enum lhType;
-    case kCons:
-    case kClosure:
-    case kPromise: return ImageBody::kPair;
-    case kSymbol:
-    case kVector:
-    case kCode:
-    case kEnv:
-    case kMethodEnv:
-    case kObject:
-    case kPackage:
-    case kTable: return ImageBody::kElements;
-    case kString: return ImageBody::kBytes;
-    case kStringStream:
-    case kObjectStream: return ImageBody::kStream;
-    case kSubr:
-    case kXSubr: return ImageBody::kName;
-    case kForeignPtr: return ImageBody::kTag;
-    case kFixnum:
-    case kFlonum:
-    case kCharacter:
-    case kFileStream: return ImageBody::kPlainWords;
-    default: return ImageBody::kNone;
+  switch (lhStorageOf(type)) {
+    using enum lhStorage;
+    case kPair: return ImageBody::kPair;
+    case kElements: return ImageBody::kElements;
+    case kBytes: return ImageBody::kBytes;
+    case kStream: return ImageBody::kStream;
+    case kName: return ImageBody::kName;
+    case kTag: return ImageBody::kTag;
+    case kPlainWords: return ImageBody::kPlainWords;
+    case kNone:
+    case kStacks: return ImageBody::kNone;
   }
+  return ImageBody::kNone;
 }
 
 // The offset that the next record has unless the image says otherwise.

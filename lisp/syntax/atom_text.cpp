@@ -87,10 +87,10 @@ std::string codeText(const std::string& kind, lhRef code) {
 
 std::string freeCellText(lhRef cell) {
   const auto former = static_cast<size_t>(cell->free.formerType);
-  return named("Free",
-               "#" + lhFormatAddress(cell) + " was " +
-                   (former < lhTypeNames.size() ? std::string(lhTypeNames[former])
-                                                : "unknown type (" + std::to_string(former) + ")"));
+  const std::string_view name = lhTypeName(former);
+  return named("Free", "#" + lhFormatAddress(cell) + " was " +
+                           (name.empty() ? "unknown type (" + std::to_string(former) + ")"
+                                         : std::string(name)));
 }
 
 std::string unreadableText(lhRef cell) {

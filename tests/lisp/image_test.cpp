@@ -38,12 +38,13 @@ class Images : public testing::Test {
 
 TEST_F(Images, HeaderAndRecordsAreTheSameOnEveryBuild) {
   using namespace std::string_literals;
-  lisp.eval(R"((define kept (list (cons -1 '()) "four" 1.5 2000000000 (vector 1 2))))");
+  lisp.eval(R"((define kept (list (cons -1 '()) "four" 1.5 2000000000 (vector 1 2) #\a)))");
   const std::string image = saved();
   EXPECT_THAT(image, StartsWith("\xff\xff\0\0"s));
   for (const std::string& record :
        {"\1\xff\xff\xff\xff\0\0\0\0"s, "\5\4\0\0\0four"s, "\4\0\0\0\0\0\0\xf8\x3f"s,
-        "\3\0\x94\x35\x77\0\0\0\0"s, "\x9\2\0\0\0\3\0\0\0\5\0\0\0"s, "\14CONS\0"s, "\15APPLY\0"s}) {
+        "\3\0\x94\x35\x77\0\0\0\0"s, "\x9\2\0\0\0\3\0\0\0\5\0\0\0"s, "\17a\0\0\0\0\0\0\0"s,
+        "\14CONS\0"s, "\15APPLY\0"s}) {
     EXPECT_NE(image.find(record), image.npos) << testing::PrintToString(record);
   }
   EXPECT_THAT(image, testing::EndsWith("\0\0\0\0\0"s));
