@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/host/automation.h"
+#include "platform/host/plugin_entry.h"
 #include "platform/os/dialogs.h"
 #include "psbridge/workers/suites.h"
 #include "shell/plugin_app.h"
@@ -18,10 +19,6 @@
 #include "platform/os/win32/window_classes.h"
 #include "shell/dll_instance.h"
 #include "shell/host_allocator.h"
-
-#define PLUGIN_ENTRY extern "C" __declspec(dllexport)
-#else
-#define PLUGIN_ENTRY extern "C" __attribute__((visibility("default")))
 #endif
 
 namespace shell {

@@ -20,14 +20,15 @@ Document documentAt(const std::string& path) {
   throw std::runtime_error("cannot read " + path + " as a layered document");
 }
 
-}  // namespace
-
+// Loads the plug-in at `host.pluginPath`, and chooses one of its two commands from the menu.
 host::SuiteError chooseCommand(Host& host, bool tools) {
   auto* entry =
       loadEntry<host::AutomationEntry>(host.pluginPath, tools ? kToolsCommand : kMainCommand);
   host::Message message = host.message();
   return entry(host::kDoIt.caller, host::kDoIt.selector, &message);
 }
+
+}  // namespace
 
 bool runOpen(const OpenRequest& request) {
   Host host;

@@ -18,7 +18,4 @@ struct OpenRequest {
 // True if the plug-in reported no failure and the script, if any, ran to its end.
 bool runOpen(const OpenRequest& request);
 
-// Loads the plug-in at `host.pluginPath`, and chooses one of its two commands from the menu.
-host::SuiteError chooseCommand(Host& host, bool tools);
-
 }  // namespace easel

@@ -2,17 +2,14 @@
 #include "flaexport/plugin/host_allocator.h"
 #include "flaexport/plugin/messages.h"
 #include "flaexport/plugin/selectors.h"
+#include "platform/host/plugin_entry.h"
 
 #ifdef _WIN32
 #include "flaexport/plugin/file_name_dialog.h"
 #include "platform/os/win32/window_dialog.h"
-
-#define KESTROW_EXPORT extern "C" __declspec(dllexport)
-#else
-#define KESTROW_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
-KESTROW_EXPORT host::ExportEntry PluginMain;
+PLUGIN_ENTRY host::ExportEntry PluginMain;
 
 void PluginMain(int16_t selector, void* record, intptr_t* data, host::Error* result) try {
   using namespace kestrow;
@@ -37,8 +34,8 @@ void PluginMain(int16_t selector, void* record, intptr_t* data, host::Error* res
 #endif
 
 // The procedure of the dialog EXPORTPARAM, whose parameter is the counted string to offer.
-KESTROW_EXPORT INT_PTR CALLBACK ExportProc(HWND window, UINT message, WPARAM detail,
-                                           LPARAM parameter) try {
+PLUGIN_ENTRY INT_PTR CALLBACK ExportProc(HWND window, UINT message, WPARAM detail,
+                                         LPARAM parameter) try {
   static kestrow::FileNameDialog handler({});
   if (message == WM_INITDIALOG) {
     const auto* name = reinterpret_cast<const host::CountedString*>(parameter);

@@ -79,13 +79,7 @@ lhRef vectorToList() {
 }
 
 // (list->vector list)
-lhRef listToVector() {
-  const lhRef list = onlyArg(&Args::list);
-  const lhRef result = lhNewVector(lhListLength(list));
-  auto slot = elements(result).begin();
-  for (const lhRef element : ListElements(list)) *slot++ = element;
-  return result;
-}
+lhRef listToVector() { return lhListToVector(onlyArg(&Args::list)); }
 
 // (make-array dimension...), built one dimension at a time. Those after a 0 are not looked at.
 lhRef makeArray() {

@@ -13,8 +13,7 @@ namespace {
 lhRef environmentOf(const lhFrame& frame) { return forwarded(&frame.as<EnvironmentFrame>().cell); }
 
 void printAfter(std::string_view text, const Root& value) {
-  lhErrPutStr(text);
-  lhErrPrint(value);
+  lhWriteAfter(lhStandardErrorPort(), text, value);
 }
 
 void printField(std::string_view name, lhRef value) {

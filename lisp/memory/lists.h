@@ -80,3 +80,12 @@ inline lhRef lhCopyList(lhRef list) {
   for (const lhRef element : ListElements(source)) copy.add(element);
   return copy.list();
 }
+
+// A new vector of the elements of the leading pairs.
+inline lhRef lhListToVector(lhRef list) {
+  const Root source = list;
+  const lhRef vector = lhNewVector(lhListLength(list));
+  auto slot = elements(vector).begin();
+  for (const lhRef element : ListElements(source)) *slot++ = element;
+  return vector;
+}

@@ -43,16 +43,11 @@ Bindings classBindings(lhRef cls) {
   return bindings;
 }
 
-void writeAfter(lhRef port, std::string_view text, const Root& value) {
-  lhPutString(port, text);
-  lhWrite(value, port);
-}
-
 void showBindings(lhRef port, std::string_view heading, const Bindings& bindings) {
   if (!bindings.empty()) lhPutString(port, heading);
   for (size_t i = 0; i < bindings.size(); i += 2) {
-    writeAfter(port, "\n  ", bindings[i]);
-    writeAfter(port, " = ", bindings[i + 1]);
+    lhWriteAfter(port, "\n  ", bindings[i]);
+    lhWriteAfter(port, " = ", bindings[i + 1]);
   }
 }
 
@@ -102,13 +97,13 @@ lhRef printingMethod() {
 void printObject(lhRef self, lhRef port) {
   const lhRef name = objectClass(self) ? classSlot(objectClass(self), kName) : kNil;
   lhPutString(port, "#<Object");
-  if (name) writeAfter(port, ":", name);
+  if (name) lhWriteAfter(port, ":", name);
   lhPutString(port, " #x" + lhFormatAddress(self) + ">");
 }
 
 void showObject(lhRef self, lhRef port) {
-  writeAfter(port, "\nObject is ", self);
-  writeAfter(port, ", Class is ", objectClass(self));
+  lhWriteAfter(port, "\nObject is ", self);
+  lhWriteAfter(port, ", Class is ", objectClass(self));
   showBindings(port, "\nInstance variables:", instanceBindings(self));
 }
 

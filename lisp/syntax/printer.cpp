@@ -141,6 +141,11 @@ void lhDisplay(lhRef value, lhRef port) {
   Printer(port, lhPrintBreadth, lhPrintDepth).print(value, lhPrintStyle::kDisplay);
 }
 
+void lhWriteAfter(lhRef port, std::string_view text, const Root& value) {
+  lhPutString(port, text);
+  lhWrite(value, port);
+}
+
 void lhWriteExactly(lhRef value, lhRef port) {
   Printer(port, kNoLimit, kNoLimit).print(value, lhPrintStyle::kExact);
 }

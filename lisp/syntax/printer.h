@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "lisp/memory/root.h"
 #include "lisp/ports/port.h"
 
 // The most elements of a list, and the deepest nesting of lists, that are printed. Negative for no
@@ -22,6 +23,9 @@ void lhWriteExactly(lhRef value, lhRef port);
 // How many characters would be printed.
 int32_t lhWriteSize(lhRef value);
 int32_t lhDisplaySize(lhRef value);
+
+// The text, then the value as `lhWrite` writes it.
+void lhWriteAfter(lhRef port, std::string_view text, const Root& value);
 
 inline void lhStdPrint(lhRef value) { lhWrite(value, lhStandardOutputPort()); }
 inline void lhErrPrint(lhRef value) { lhWrite(value, lhStandardErrorPort()); }

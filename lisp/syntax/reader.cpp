@@ -210,11 +210,7 @@ void Reader::requireRightParen() {
 lhRef Reader::close() {
   const Form& form = open_.back();
   lhRef datum = form.items.list();
-  if (form.kind == Kind::kVector) {
-    datum = lhNewVector(lhListLength(datum));
-    auto slot = elements(datum).begin();
-    for (const lhRef element : ListElements(form.items.list())) *slot++ = element;
-  }
+  if (form.kind == Kind::kVector) datum = lhListToVector(datum);
   open_.pop_back();
   return datum;
 }

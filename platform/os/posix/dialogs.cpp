@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/os/dialog_answers.h"
+#include "platform/os/environment.h"
 #include "platform/os/unseen_dialog.h"
 
 namespace os {
@@ -40,9 +41,9 @@ DialogAnswers::DialogAnswers(const std::vector<DialogAction>& actions) {
   for (const DialogAction& action : actions) {
     answers << static_cast<char>(action.kind) << action.item << ' ';
   }
-  setenv(kAnswersVariable, answers.str().c_str(), /*overwrite=*/1);
+  setEnvironmentVariable(kAnswersVariable, answers.str());
 }
 
-DialogAnswers::~DialogAnswers() { unsetenv(kAnswersVariable); }
+DialogAnswers::~DialogAnswers() { setEnvironmentVariable(kAnswersVariable, ""); }
 
 }  // namespace os
