@@ -23,8 +23,18 @@ inline std::string codeToText(FourCharCode code) {
           static_cast<char>(code >> 8), static_cast<char>(code)};
 }
 
-// "Lyr "_id. Anything but four characters does not compile.
-consteval FourCharCode operator""_id(const char* text, std::size_t length) {
-  if (length != 4) throw "a code has exactly four characters";
-  return textToCode({text, length});
+// A literal of exactly four characters, which is all that `_id` takes.
+struct FourCharLiteral {
+  static constexpr std::size_t kLength = 4;
+  // Not explicit: the compiler makes one of the literal.
+  constexpr FourCharLiteral(const char (&text)[kLength + 1]) : code(textToCode({text, kLength})) {}
+  FourCharCode code;
+};
+
+// "Lyr "_id. Anything but four characters does not compile. The code is a template argument, not
+// the result of an immediate function: clang 14 leaves a call of one inside a template or generic
+// lambda unevaluated, and the link then misses a function that was never emitted.
+template <FourCharLiteral literal>
+constexpr FourCharCode operator""_id() {
+  return literal.code;
 }
