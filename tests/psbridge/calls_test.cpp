@@ -12,7 +12,10 @@
 
 namespace {
 
+constexpr const char* kCallsFile = TESTS_FOLDER "/calls.txt";
+
 struct Call {
+  int line;
   std::string form;
   std::string setup = {};
   std::vector<std::string> events = {};
@@ -44,9 +47,11 @@ void addLine(Call& call, std::string_view line) {
 
 std::vector<Call> readCalls() {
   std::vector<Call> calls;
-  std::ifstream file(TESTS_FOLDER "/calls.txt");
+  std::ifstream file(kCallsFile);
+  int number = 0;
   for (std::string line; std::getline(file, line);) {
-    if (line.starts_with('(')) calls.push_back({line});
+    ++number;
+    if (line.starts_with('(')) calls.push_back({number, line});
     if (line.starts_with(' ')) addLine(calls.back(), line);
   }
   EXPECT_FALSE(calls.empty());
@@ -54,7 +59,13 @@ std::vector<Call> readCalls() {
 }
 
 struct Outcome {
+  // Printed after a failed expectation: what the console said, if the call raised a Lisp error.
+  std::string why() const {
+    return errorReport.empty() ? "" : "\nthe call raised an error:" + errorReport;
+  }
+
   std::string values;
+  std::string errorReport;
   std::vector<std::string> events;
   std::string failedRoutine;
   int callsSinceFailure;
@@ -79,43 +90,48 @@ class Calls : public testing::TestWithParam<Collection> {
  protected:
   // Compiles the call once, however often it is then made.
   void prepare(const Call& call) {
-    ASSERT_FALSE(session_.run("(define (the-setup) " + call.setup + " 0)").failed);
-    ASSERT_FALSE(session_.run("(define (the-call) " + call.form + ")").failed);
+    for (const std::string& definition :
+         {"(define (the-setup) " + call.setup + " 0)", "(define (the-call) " + call.form + ")"}) {
+      const LispSession::Outcome outcome = session_.run(definition);
+      ASSERT_FALSE(outcome.failed) << definition << outcome.output;
+    }
   }
 
-  static Outcome make(int callToFail) {
+  Outcome make(int callToFail) {
     HostedRun run;
-    EXPECT_EQ(lhInvokeNamedProcedure({}, "THE-SETUP"), 1);
+    EXPECT_EQ(lhInvokeNamedProcedure({}, "THE-SETUP"), 1) << session_.takeOutput();
+    session_.takeOutput();
     run.events.clear();
     run.easel.failCall(callToFail);
     RootedVector values(4);
     const int count = lhInvokeNamedProcedure(values, "THE-CALL");
     std::string written;
     for (int i = 0; i < count; ++i) written += (i > 0 ? " " : "") + *lhWriteToBuffer(values[i]);
-    return {written, run.events, run.easel.ledger.failedRoutine,
-            run.easel.ledger.callsSinceFailure};
+    return {written, count < 0 ? session_.takeOutput() : "", run.events,
+            run.easel.ledger.failedRoutine, run.easel.ledger.callsSinceFailure};
   }
 
  private:
   LispSession session_{GetParam(), defineBridgePrimitives};
 };
 
+// Failures name the call's line of the file.
 TEST_P(Calls, PlayTheirEvents) {
   for (const Call& call : readCalls()) {
-    SCOPED_TRACE(call.form);
+    const testing::ScopedTrace trace(kCallsFile, call.line, call.form);
     prepare(call);
     const Outcome outcome = make(/*callToFail=*/0);
-    EXPECT_PRED2(matches, call.values, outcome.values);
-    EXPECT_EQ(outcome.events.size(), call.events.size());
+    EXPECT_PRED2(matches, call.values, outcome.values) << outcome.why();
+    EXPECT_EQ(outcome.events.size(), call.events.size()) << outcome.why();
     for (size_t i = 0; i < std::min(call.events.size(), outcome.events.size()); ++i) {
-      EXPECT_PRED2(matches, call.events[i], outcome.events[i]);
+      EXPECT_PRED2(matches, call.events[i], outcome.events[i]) << outcome.why();
     }
   }
 }
 
 TEST_P(Calls, StopAtTheFirstFailureAndLeakNothing) {
   for (const Call& call : readCalls()) {
-    SCOPED_TRACE(call.form);
+    const testing::ScopedTrace trace(kCallsFile, call.line, call.form);
     prepare(call);
     for (int n = 1;; ++n) {
       SCOPED_TRACE("call " + std::to_string(n));
@@ -125,7 +141,8 @@ TEST_P(Calls, StopAtTheFirstFailureAndLeakNothing) {
         EXPECT_GT(n, 1);
         break;
       }
-      EXPECT_PRED2(matches, expectedAfter(call, routine), outcome.values) << routine;
+      EXPECT_PRED2(matches, expectedAfter(call, routine), outcome.values)
+          << routine << outcome.why();
       const bool isUnchecked = isReadingAnAnswer(routine) && !call.afterFailedRead.empty();
       EXPECT_TRUE(isUnchecked || outcome.callsSinceFailure == 0) << "went on after " << routine;
     }
