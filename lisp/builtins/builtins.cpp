@@ -46,6 +46,8 @@ void lhDefineBuiltins() {
   for (const lhPrimitiveTable* family : kFamilies) lhDefinePrimitives(*family);
 }
 
+std::span<const lhPrimitiveTable* const> lhBuiltinFamilies() { return kFamilies; }
+
 const lhPrimitive* lhFindBuiltinFunction(std::string_view name, lhType kind) {
   for (const lhPrimitiveTable* family : kFamilies) {
     if (const lhPrimitive* row = findIn(*family, name, kind)) return row;

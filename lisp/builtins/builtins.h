@@ -1,12 +1,15 @@
 // The engine's own primitives, one table for each family.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "lisp/machine/primitive.h"
 
 // Defines every family but the host's.
 void lhDefineBuiltins();
+// Those families.
+std::span<const lhPrimitiveTable* const> lhBuiltinFamilies();
 
 // The built-in primitive or native method of that kind whose unqualified name this is, or null.
 const lhPrimitive* lhFindBuiltinFunction(std::string_view name, lhType kind);

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "lisp/builtins/builtins.h"
 #include "lisp/builtins/foreign.h"
+#include "lisp/builtins/host_primitives.h"
 #include "lisp/embed/engine.h"
 #include "lisp/memory/lists.h"
 #include "lisp/memory/packages.h"
@@ -21,12 +23,25 @@ int countPrimitives(lhType kind) {
   return count;
 }
 
+// The rows of that kind in the tables.
+int countRows(lhType kind) {
+  int count = 0;
+  const auto add = [&](lhPrimitiveTable table) {
+    for (const lhPrimitive& row : table)
+      count += (row.subr ? lhType::kSubr : lhType::kXSubr) == kind;
+  };
+  for (const lhPrimitiveTable* family : lhBuiltinFamilies()) add(*family);
+  add(lhHostSubrs);
+  return count;
+}
+
+// One short means that two rows give the same name.
 TEST(Primitives, AFreshWorkspaceHasThemAll) {
-  constexpr int kHostSubrs = 2;
   static const lhHostHooks hooks;
   ASSERT_TRUE(lhStartEngine(&hooks));
-  EXPECT_EQ(countPrimitives(lhType::kSubr), 337 + kHostSubrs);
-  EXPECT_EQ(countPrimitives(lhType::kXSubr), 64);
+  for (const lhType kind : {lhType::kSubr, lhType::kXSubr}) {
+    EXPECT_EQ(countPrimitives(kind), countRows(kind)) << lhTypeName(static_cast<size_t>(kind));
+  }
 }
 
 TEST(Primitives, ADeadForeignPointerIsFinalisedOnce) {

@@ -1,18 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "lisp/embed/engine.h"
 #include "lisp/machine/execute.h"
 #include "lisp/memory/heap.h"
+#include "lisp/memory/lists.h"
+#include "lisp/memory/packages.h"
+#include "platform/os/files.h"
 #include "shell/lisp_host.h"
 
 namespace shell {
 namespace {
 
+class DefinitionChain : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static const lhHostHooks none;
+    ASSERT_TRUE(lhStartEngine(&none) && lhWithErrorTarget(registerAllPrimitives));
+    lhCollectGarbage();
+  }
+};
+
 // A name that two families both define would leave one cell fewer.
-TEST(DefinitionChain, DefinesEveryPrimitiveOnce) {
-  static const lhHostHooks none;
-  ASSERT_TRUE(lhStartEngine(&none) && lhWithErrorTarget(registerAllPrimitives));
-  lhCollectGarbage();
+TEST_F(DefinitionChain, DefinesEveryPrimitiveOnce) {
   int primitives = 0;
   for (const std::span<lhCell> segment : lhNodeSegments()) {
     for (const lhCell& cell : segment) {
@@ -20,7 +35,63 @@ TEST(DefinitionChain, DefinesEveryPrimitiveOnce) {
     }
   }
   constexpr int kNativeMethods = 12;
-  EXPECT_EQ(primitives - kNativeMethods, 703);
+  EXPECT_EQ(primitives - kNativeMethods, 703)
+      << "This counts the rows of all the primitive tables that registerAllPrimitives defines, the "
+         "engine's and the host's. A row added or removed changes it by one: change the number "
+         "here by as many. One short of what you expect means that two rows give the same name.";
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& character : lower) {
+    character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+  }
+  return lower;
+}
+
+// The names in code in the first column of the documents' tables, as "| `wx-show`, `wx-hide`
+// (`wx-raise`) | ...", and those that begin a paragraph as a call, as "`(dump-jpeg-data path)`
+// ...".
+std::set<std::string> documentedNames() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(DOCS_FOLDER "/primitives")) {
+    std::istringstream text(os::readFile(entry.path().string()).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+      if (line.starts_with("`("))
+        names.insert(lowerCase(line.substr(2, line.find_first_of(" )") - 2)));
+      if (!line.starts_with('|')) continue;
+      const std::string_view cell = std::string_view(line).substr(1, line.find('|', 1) - 1);
+      for (size_t open = cell.find('`'); open != cell.npos; open = cell.find('`', open)) {
+        const size_t close = cell.find('`', open + 1);
+        if (close == cell.npos) break;
+        names.insert(lowerCase(cell.substr(open + 1, close - open - 1)));
+        open = close + 1;
+      }
+    }
+  }
+  return names;
+}
+
+// Each primitive has its line in docs/primitives/, under its name with or without its package.
+TEST_F(DefinitionChain, DocumentsEveryPrimitive) {
+  const std::set<std::string> documented = documentedNames();
+  std::vector<std::string> missing;
+  for (lhRef package = lhPackageList; package; package = nextPackage(package)) {
+    const std::string packageName = lowerCase(stringView(car(packageNames(package))));
+    for (const lhRef bucket : elements(packageExternals(package))) {
+      for (const lhRef symbol : ListElements(bucket)) {
+        const lhRef value = symbolValue(symbol);
+        if (!hasType(value, lhType::kSubr) && !hasType(value, lhType::kXSubr)) continue;
+        const std::string name = lowerCase(stringView(symbolName(symbol)));
+        if (!documented.contains(name) && !documented.contains(packageName + ":" + name)) {
+          missing.push_back(packageName + ":" + name);
+        }
+      }
+    }
+  }
+  std::string list;
+  for (const std::string& name : missing) list += " " + name;
+  EXPECT_TRUE(missing.empty()) << "give each a line in a table of docs/primitives/:" << list;
 }
 
 }  // namespace
