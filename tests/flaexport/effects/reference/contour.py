@@ -15,7 +15,8 @@ def contour_table(curve, range_percent):
     for (x0, y0), (x1, y1) in zip(curve, curve[1:]):
         width = (x1 - x0) * used * ONE_255TH
         first = x0 * ONE_255TH * used + start
-        slope = (y1 - y0) / width
+        # Two points at one input make no step, and their slope is never used.
+        slope = (y1 - y0) / width if width else 0.0
         i = int(first // 1)
         y = y0
         while (first + width) // 1 > i:
