@@ -2,6 +2,8 @@
 
 #include <wx/datetime.h>
 
+#include <string_view>
+
 #include "guiprims/families.h"
 #include "guiprims/toolkit/objects.h"
 #include "guiprims/toolkit/text.h"
@@ -15,16 +17,28 @@ lhRef milliseconds() {
   return toLisp(wxDateTime::UNow().GetMillisecond());
 }
 
+// A format whose last specifier is missing, as in "%Y %" or "%Y %4", which the toolkit takes
+// for a mistake in the program and not for a text that does not fit.
+bool endsInsideSpecifier(std::string_view format) {
+  auto at = format.rbegin();
+  while (at != format.rend() && *at >= '0' && *at <= '9') ++at;  // a width
+  size_t percents = 0;
+  for (; at != format.rend() && *at == '%'; ++at) ++percents;
+  return percents % 2 == 1;  // "%%" is a percent sign
+}
+
 // (wx-parse-date-time text format)
 lhRef parseDateTime() {
   Args args;
   const std::string bytes = args.text();
-  const wxString format = textArg(args);
+  const std::string format = args.text();
   args.end();
   const wxString text = toToolkit(bytes);
   auto date = std::make_unique<Boxed<wxDateTime>>();
   wxString::const_iterator rest;
-  if (format.empty() || !date->ParseFormat(text, format, &rest) || !date->IsValid()) return kNil;
+  if (format.empty() || endsInsideSpecifier(format) ||
+      !date->ParseFormat(text, toToolkit(format), &rest) || !date->IsValid())
+    return kNil;
   return wrapOwned("wxDateTime " + bytes, std::move(date));
 }
 

@@ -7,6 +7,9 @@
 (define (parse text) (wx-parse-date-time text "%Y-%m-%d"))
 (mapcar parse '("" "July" "2004-13-01" "2003-02-29" "2004-07"))  => (() () () () ())
 (wx-parse-date-time "2004" "")                          => ()
+(mapcar (lambda (format) (wx-parse-date-time "2004%" format)) '("%Y%" "%Y%%%" "%" "%Y%4"))  => (() () () ())
+(foreign-pointer-type (wx-parse-date-time "2004%" "%Y%%"))  => "wxDateTime 2004%"
+(foreign-pointer-type (wx-parse-date-time "2004 4" "%Y 4"))  => "wxDateTime 2004 4"
 (wx-format-date (test-null))                            => ()
 (wx-format-date (wx-new-regex "a"))                     !! incorrect type - <*>
 (wx-delete-datetime-obj date)                           =>
