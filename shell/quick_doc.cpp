@@ -41,6 +41,14 @@ bool quickDoc::saveToFile(const wxString& path) {
   return true;
 }
 
+void quickDoc::SetInsertionPointEnd() {
+  const long end = GetLastPosition();
+  long from = 0;
+  long to = 0;
+  GetSelection(&from, &to);
+  if (from != end || to != end) wxTextCtrl::SetInsertionPointEnd();
+}
+
 void quickDoc::OnChar(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return event.Skip();

@@ -20,6 +20,10 @@ class quickDoc : public wxTextCtrl {
   // On failure the file and the page are as they were.
   bool saveToFile(const wxString& path);
 
+  // Leaves a caret that is at the end already where it is. Placing it lays out its whole line,
+  // and appending places it before each write: a long line would cost the square of its length.
+  void SetInsertionPointEnd() override;
+
  private:
   void OnChar(wxKeyEvent& event);
   std::wstring textBeforeCaret() const;

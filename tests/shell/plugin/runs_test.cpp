@@ -27,6 +27,8 @@ TEST_F(Runs, TheLoaderReadsEveryKindOfMember) { runScript("loader.lsp"); }
 
 TEST_F(Runs, AnErrorInACallbackIsReportedAndTheDialogLivesOn) { runScript("errors.lsp"); }
 
+TEST_F(Runs, TheConsoleShowsAllThatIsPrintedInOrder) { runScript("console.lsp"); }
+
 TEST_F(Runs, TheButtonActsOnTheChosenLayer) {
   const Outcome outcome = run(R"(
     (wx-set-selection (ui-get-dialog) *layer-choice-id* 1)
