@@ -17,10 +17,10 @@ namespace {
 // We ask the host for no pixels, so it need set little memory aside for them.
 constexpr int32_t kMaxData = 512 * 1024;
 
-// The host ends the path with a NUL, unless the path fills the field.
+// The host counts the path's characters, and may end them with a NUL before that count too.
 std::string documentPath(const host::ExportRecord& record) {
-  const auto& path = record.filename.characters;
-  return {std::begin(path), std::find(std::begin(path), std::end(path), '\0')};
+  const std::string_view counted = record.filename.text();
+  return std::string(counted.substr(0, counted.find('\0')));
 }
 
 void askToSaveFirst(const host::ExportRecord& record) {

@@ -122,6 +122,21 @@ TEST_F(Entry, KeepsWhatTheDialogWasConfirmedWith) {
             std::string("\0\0\1\1\xE8\3", 6) + std::string(82, '\0'));
 }
 
+// Whichever of the count and the NUL comes first ends the path.
+TEST_F(Entry, ReadsTheDocumentPathUpToItsCountOrItsNul) {
+  const int length = static_cast<int>(document.size());
+  for (const auto& [characters, count] : {std::pair{document + ".bak", length},
+                                          {document + std::string(1, '\0') + ".bak", length + 4}}) {
+    std::remove(output.c_str());
+    ExportSession run = session();
+    run.record.filename.length = static_cast<uint8_t>(count);
+    characters.copy(run.record.filename.characters, characters.size());
+    EXPECT_EQ(messagesOf([&] { EXPECT_EQ(run.run(), 0); }), "");
+    EXPECT_TRUE(os::readFile(output)) << count;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path("art")), {}), 2);
+}
+
 TEST_F(Entry, WritesNothingWhenCancelled) {
   const os::DialogAnswers cancel({{kClick, os::kCancelItem}});
   EXPECT_EQ(session().run(), 0);
