@@ -1,4 +1,6 @@
-// Message boxes, and modal dialogs made from the module's resources.
+// Message boxes, and modal dialogs made from the module's resources. Each is owned by the host's
+// main window, if there is one, so that the host is disabled while it is up and cannot call the
+// plug-in again.
 #pragma once
 
 #include <string>
@@ -7,10 +9,10 @@ namespace os {
 
 enum class MessageIcon { kError, kWarning };
 
-// Has an OK button and no owner. It allocates nothing, so it can tell of a lack of memory.
+// Has an OK button. It allocates nothing, so it can tell of a lack of memory.
 void messageBox(const char* text, const char* caption, MessageIcon icon) noexcept;
 
-// Has an OK button and no icon, and is owned by the host's main window, if there is one.
+// Has an OK button and no icon.
 void showHostAlert(const char* text, const char* caption) noexcept;
 
 constexpr int kOkItem = 1;
@@ -56,9 +58,9 @@ class DialogHandler {
   virtual void onBackgroundClick(Dialog&) {}
 };
 
-// Shows the dialog, with no owner, and returns what it was ended with. An exception from the
-// handler closes the dialog and comes out of this call. If the system cannot show the dialog, that
-// is a std::system_error.
+// Shows the dialog and returns what it was ended with. An exception from the handler closes the
+// dialog and comes out of this call. If the system cannot show the dialog, that is a
+// std::system_error.
 int runDialog(int resourceId, DialogHandler& handler);
 
 }  // namespace os

@@ -29,20 +29,22 @@ INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM detail, LPARA
   }
 }
 
+HWND owner() noexcept { return FindWindowA(kHostWindowClass, nullptr); }
+
 }  // namespace
 
 void messageBox(const char* text, const char* caption, MessageIcon icon) noexcept {
-  MessageBoxA(nullptr, text, caption,
+  MessageBoxA(owner(), text, caption,
               MB_OK | (icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONWARNING));
 }
 
 void showHostAlert(const char* text, const char* caption) noexcept {
-  MessageBoxA(FindWindowA(kHostWindowClass, nullptr), text, caption, MB_OK);
+  MessageBoxA(owner(), text, caption, MB_OK);
 }
 
 int runDialog(int resourceId, DialogHandler& handler) {
   DialogRun run{handler, nullptr};
-  const INT_PTR result = DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(resourceId), nullptr,
+  const INT_PTR result = DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(resourceId), owner(),
                                          dialogProcedure, reinterpret_cast<LPARAM>(&run));
   if (run.failure) std::rethrow_exception(run.failure);
   if (result == -1) {
