@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* kCannotCreate = "Unable to create file.  Possible conflict.";
 
+// How long another program, such as a virus scanner, may hold the earlier file.
+constexpr std::chrono::seconds kPatienceWithHeldFile{1};
+
 std::string sizeText(int32_t width, int32_t height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
@@ -46,7 +49,7 @@ void FlashFile::write(const std::string& path, ResourceSource& templates) const 
   const auto storage = createStorage(replacement.path());
   writeStreams(*storage, templates);
   if (!storage->commit()) throw FlashError("Unable to write file.  The disk may be full.");
-  if (!replacement.commit()) throw FlashError(kCannotCreate);
+  if (!replacement.commit(kPatienceWithHeldFile)) throw FlashError(kCannotCreate);
 }
 
 void FlashFile::writeStreams(os::CompoundFile& storage, ResourceSource& templates) const {

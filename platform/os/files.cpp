@@ -33,6 +33,8 @@ FileReplacement::FileReplacement(const std::string& target)
 
 FileReplacement::~FileReplacement() { std::remove(draft_.c_str()); }
 
-bool FileReplacement::commit() { return moveFile(draft_, target_); }
+bool FileReplacement::commit(std::chrono::milliseconds patience) {
+  return moveFile(draft_, target_, patience);
+}
 
 }  // namespace os

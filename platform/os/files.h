@@ -1,6 +1,7 @@
 // Files by name. Paths are bytes in the system's own encoding, as the C library takes them.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -36,8 +37,10 @@ struct FileStatus {
 };
 std::optional<FileStatus> fileStatus(const std::string& path);
 
-// Moves a file, replacing any file that has the new name.
-bool moveFile(const std::string& from, const std::string& to);
+// Moves a file, replacing any file that has the new name. Where another program that has that file
+// open keeps it from being replaced, as on Windows, this tries again until `patience` has passed.
+bool moveFile(const std::string& from, const std::string& to,
+              std::chrono::milliseconds patience = {});
 
 // New contents for a file, written under another name beside it, so that the file is either
 // replaced whole or not touched. What has not been committed is removed.
@@ -51,8 +54,8 @@ class FileReplacement {
   // Where to write the new contents.
   const std::string& path() const { return draft_; }
 
-  // Puts them in the target's place. The file must have been closed.
-  bool commit();
+  // Puts them in the target's place, as moveFile does. The file must have been closed.
+  bool commit(std::chrono::milliseconds patience = {});
 
  private:
   std::string target_;

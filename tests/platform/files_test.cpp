@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 
 auto entriesIn(const ScratchFolder& folder) {
@@ -28,6 +31,23 @@ TEST(Files, AnAbandonedReplacementLeavesNoTrace) {
     ASSERT_TRUE(os::writeFile(replacement.path(), "half"));
   }
   EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(entriesIn(folder), 1);
+}
+
+// Some systems keep a file that another program has open from being replaced.
+TEST(Files, AReplacementWaitsForTheEarlierFileToBeLetGo) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "earlier");
+  os::FileReplacement replacement(path);
+  ASSERT_TRUE(os::writeFile(replacement.path(), "later"));
+  os::File held = os::openFile(path, "rb");
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(100ms);
+    held.reset();
+  });
+  EXPECT_TRUE(replacement.commit(10s));
+  letGo.join();
+  EXPECT_EQ(os::readFile(path), "later");
   EXPECT_EQ(entriesIn(folder), 1);
 }
 

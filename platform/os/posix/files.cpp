@@ -16,7 +16,8 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
 
 bool pathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-bool moveFile(const std::string& from, const std::string& to) {
+// An open file does not keep a rename from replacing it.
+bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds) {
   // Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
   // and carried over here.
   struct stat replaced;

@@ -18,8 +18,18 @@ bool pathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool moveFile(const std::string& from, const std::string& to) {
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+// A program that scans or indexes the file may hold it for a moment. A file that may not be written
+// to gives the same error, and so is tried for as long.
+bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
+  constexpr std::chrono::milliseconds kPause{50};
+  for (std::chrono::milliseconds waited{};; waited += kPause) {
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    const DWORD error = GetLastError();
+    const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+                      error == ERROR_LOCK_VIOLATION;
+    if (!held || waited >= patience) return false;
+    Sleep(static_cast<DWORD>(kPause.count()));
+  }
 }
 
 std::string nativeBytes(const std::filesystem::path& path) {
