@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "lisp/ports/host_hooks.h"
+#include "platform/os/launch.h"
 #include "platform/os/library.h"
-#include "platform/os/terminal.h"
 
 namespace {
 

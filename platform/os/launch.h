@@ -17,4 +17,8 @@ bool startProgram(const std::string& commandLine);
 // Has the command interpreter run the command, and waits. Given none, it reads the user's own.
 void runInInterpreter(const std::string& command);
 
+// Has the C library's command processor run the command, and waits. Returns the command's exit
+// status; -1 if it could not be started.
+int runCommand(const std::string& command);
+
 }  // namespace os

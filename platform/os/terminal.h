@@ -1,8 +1,7 @@
-// The terminal that a console program runs in, and the command processor behind it.
+// The terminal that a console program runs in.
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace os {
@@ -30,8 +29,5 @@ class RawKeys {
   struct SavedMode;
   std::unique_ptr<SavedMode> saved_;
 };
-
-// Waits for the command and returns its exit status; -1 if it could not be started.
-int runCommand(const std::string& command);
 
 }  // namespace os

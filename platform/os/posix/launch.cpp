@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace os {
 namespace {
 
 using Words = std::vector<std::string>;
+
+// How shells report a command that a signal ended.
+constexpr int kSignalStatusBase = 128;
 
 // Whether the shell ended with success.
 bool runShell(Words words) {
@@ -84,6 +88,12 @@ bool startProgram(const std::string& commandLine) {
 
 void runInInterpreter(const std::string& command) {
   runShell(command.empty() ? Words{} : Words{"-c", command});
+}
+
+int runCommand(const std::string& command) {
+  const int status = std::system(command.c_str());
+  if (status == -1) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalStatusBase + WTERMSIG(status);
 }
 
 }  // namespace os

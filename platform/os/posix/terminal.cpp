@@ -1,21 +1,17 @@
 #include "platform/os/terminal.h"
 
 #include <poll.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 namespace os {
 namespace {
 
 constexpr int kControlD = 4;
 constexpr int kControlZ = 26;
-// How shells report a command that a signal ended.
-constexpr int kSignalStatusBase = 128;
 
 }  // namespace
 
@@ -59,12 +55,6 @@ int RawKeys::read() {
   } while (count < 0 && errno == EINTR);
   if (count != 1 || key == kControlD) return kControlZ;
   return key == '\n' ? '\r' : key;
-}
-
-int runCommand(const std::string& command) {
-  const int status = std::system(command.c_str());
-  if (status == -1) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalStatusBase + WTERMSIG(status);
 }
 
 }  // namespace os

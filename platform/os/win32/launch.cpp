@@ -10,11 +10,12 @@ namespace {
 
 using Process = std::unique_ptr<void, decltype(&CloseHandle)>;
 
-Process start(std::string commandLine) {
+// What may not be inherited stays behind, so that nothing of ours outlives the run.
+Process start(std::string commandLine, bool inheriting) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, inheriting,
                       CREATE_DEFAULT_ERROR_MODE, nullptr, nullptr, &startup, &started)) {
     return {nullptr, CloseHandle};
   }
@@ -23,12 +24,22 @@ Process start(std::string commandLine) {
 }
 
 // The process may send a message to every window, and would wait for ours for ever.
-void answerMessagesUntilEnded(HANDLE process) {
+DWORD answerMessagesUntilEnded(HANDLE process) {
   constexpr DWORD kMessageSent = WAIT_OBJECT_0 + 1;
   while (MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_SENDMESSAGE) == kMessageSent) {
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
+  DWORD status = 0;
+  GetExitCodeProcess(process, &status);
+  return status;
+}
+
+// The interpreter's own name, quoted, for a command line.
+std::string interpreter(const char* unnamed) {
+  const char* const named = std::getenv("COMSPEC");
+  const std::string name = named ? named : unnamed;
+  return name.starts_with('"') ? name : '"' + name + '"';
 }
 
 }  // namespace
@@ -40,14 +51,22 @@ bool openWithShell(const std::string& fileOrAddress) {
   return reinterpret_cast<INT_PTR>(result) > kHighestError;
 }
 
-bool startProgram(const std::string& commandLine) { return start(commandLine) != nullptr; }
+bool startProgram(const std::string& commandLine) {
+  return start(commandLine, /*inheriting=*/false) != nullptr;
+}
 
 void runInInterpreter(const std::string& command) {
-  const char* const named = std::getenv("COMSPEC");
-  std::string line = named ? named : "\\COMMAND.COM";
-  if (!line.starts_with('"')) line = '"' + line + '"';
+  std::string line = interpreter("\\COMMAND.COM");
   if (!command.empty()) line += " /c " + command;
-  if (const Process process = start(line)) answerMessagesUntilEnded(process.get());
+  if (const Process process = start(line, /*inheriting=*/false)) {
+    answerMessagesUntilEnded(process.get());
+  }
+}
+
+// As the C library's own does it, but for the messages. The command writes where we do.
+int runCommand(const std::string& command) {
+  const Process process = start(interpreter("cmd.exe") + " /c " + command, /*inheriting=*/true);
+  return process ? static_cast<int>(answerMessagesUntilEnded(process.get())) : -1;
 }
 
 }  // namespace os

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace os {
 namespace {
@@ -39,7 +38,5 @@ int RawKeys::read() {
   const int key = _getch();
   return key == EOF ? kControlZ : key;
 }
-
-int runCommand(const std::string& command) { return std::system(command.c_str()); }
 
 }  // namespace os
