@@ -18,6 +18,10 @@ endfunction()
 function(add_plugin name file_name)
   add_library(${name} MODULE ${ARGN})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${file_name} SUFFIX "")
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # So that Windows XP, where the hosts that Loomhall accepts ran too, loads it.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/os/win32/xp_imports.cpp)
+  endif()
   if(NOT WIN32)
     # Hidden visibility does not reach the standard library's templates.
     set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)

@@ -2,15 +2,15 @@
 
 #include <windows.h>
 // It relies on the types of windows.h.
-#include <bcrypt.h>
+#include <ntsecapi.h>
 
 namespace os {
 
+// The system's generator, which its C library's rand_s draws on too. Unlike BCryptGenRandom, it is
+// there on Windows XP.
 bool fillWithSecureRandom(std::span<std::byte> bytes) {
   const auto size = static_cast<ULONG>(bytes.size());
-  return size == bytes.size() &&
-         BCRYPT_SUCCESS(BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()), size,
-                                        BCRYPT_USE_SYSTEM_PREFERRED_RNG));
+  return size == bytes.size() && RtlGenRandom(bytes.data(), size);
 }
 
 }  // namespace os
