@@ -9,6 +9,8 @@
 #include <wx/wfstream.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "guiprims/families.h"
@@ -18,6 +20,7 @@
 #include "guiprims/toolkit/results.h"
 #include "guiprims/toolkit/text.h"
 #include "platform/os/file_identity.h"
+#include "platform/os/files.h"
 
 namespace gui {
 namespace {
@@ -74,29 +77,38 @@ lhRef fileSize() {
   return toLisp(std::in_range<int32_t>(size) ? size : wxInvalidOffset);
 }
 
+constexpr int kDevices = wxFILE_EXISTS_DEVICE | wxFILE_EXISTS_FIFO | wxFILE_EXISTS_SOCKET;
+
 bool areOneFile(const wxString& first, const wxString& second) {
   const auto identity = os::fileIdentity(fromToolkit(first));
   return identity && identity == os::fileIdentity(fromToolkit(second));
 }
 
-Status copy(const wxString& sourcePath, const wxString& targetPath) {
+Status copy(const wxString& sourcePath, const std::string& targetPath) {
   if (!wxFile::Exists(sourcePath)) return Status::kNoSourceFile;
   const wxLogNull quiet;
   wxFileInputStream source(sourcePath);
   if (!source.IsOk()) return Status::kCannotOpen;
+  const wxString target = toToolkit(targetPath);
   // Opening the target would empty the source.
-  if (areOneFile(sourcePath, targetPath)) return Status::kCannotCreate;
-  wxFile target(targetPath, wxFile::write);
-  const bool written = target.IsOpened() && drain(source, writeTo(target)) && target.Close();
-  if (!written) return Status::kCannotCreate;
-  return source.GetLastError() == wxSTREAM_READ_ERROR ? Status::kCannotOpen : Status::kOk;
+  if (areOneFile(sourcePath, target)) return Status::kCannotCreate;
+  // A file takes the copy's place only once it is whole, so that a failed one costs nothing. A
+  // device or a pipe has nothing to lose, and is written to.
+  std::optional<os::FileReplacement> replacement;
+  if (!wxFileName::Exists(target, kDevices)) replacement.emplace(targetPath);
+  wxFile written(replacement ? toToolkit(replacement->path()) : target, wxFile::write);
+  if (!written.IsOpened() || !drain(source, writeTo(written)) || !written.Close()) {
+    return Status::kCannotCreate;
+  }
+  if (source.GetLastError() == wxSTREAM_READ_ERROR) return Status::kCannotOpen;
+  return !replacement || replacement->commit() ? Status::kOk : Status::kCannotCreate;
 }
 
 // (wx-copy-file source target)
 lhRef copyFile() {
   Args args;
   const wxString source = textArg(args);
-  const wxString target = textArg(args);
+  const std::string target = args.text();
   args.end();
   return toLisp(copy(source, target));
 }

@@ -29,7 +29,8 @@ bool writeFile(const std::string& path, std::string_view bytes) {
 }
 
 FileReplacement::FileReplacement(const std::string& target)
-    : target_(target), draft_(target + "." + std::to_string(std::random_device()()) + ".tmp") {}
+    : target_(linkedFile(target)),
+      draft_(target_ + "." + std::to_string(std::random_device()()) + ".tmp") {}
 
 FileReplacement::~FileReplacement() { std::remove(draft_.c_str()); }
 

@@ -42,8 +42,13 @@ std::optional<FileStatus> fileStatus(const std::string& path);
 bool moveFile(const std::string& from, const std::string& to,
               std::chrono::milliseconds patience = {});
 
+// The file that a path names, once the links on its way are followed; the path itself if it names
+// nothing.
+std::string linkedFile(const std::string& path);
+
 // New contents for a file, written under another name beside it, so that the file is either
-// replaced whole or not touched. What has not been committed is removed.
+// replaced whole or not touched. What has not been committed is removed. A link keeps pointing
+// where it did: it is the file it names that is replaced.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);

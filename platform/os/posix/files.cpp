@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
 #include "platform/os/native_path.h"
 
 namespace os {
@@ -26,6 +29,12 @@ bool moveFile(const std::string& from, const std::string& to, std::chrono::milli
     chmod(from.c_str(), replaced.st_mode & ACCESSPERMS);
   }
   return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string linkedFile(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
+                                                             std::free);
+  return resolved ? std::string(resolved.get()) : path;
 }
 
 std::string nativeBytes(const std::filesystem::path& path) { return path.native(); }

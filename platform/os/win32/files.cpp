@@ -32,6 +32,9 @@ bool moveFile(const std::string& from, const std::string& to, std::chrono::milli
   }
 }
 
+// Windows programs seldom meet links: a path is taken as it stands.
+std::string linkedFile(const std::string& path) { return path; }
+
 std::string nativeBytes(const std::filesystem::path& path) {
   const auto convert = [&](char* bytes, int room) {
     return WideCharToMultiByte(CP_ACP, 0, path.c_str(), static_cast<int>(path.native().size()),

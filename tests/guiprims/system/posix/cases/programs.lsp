@@ -28,6 +28,11 @@
 (mapcar (lambda (name) (wx-copy-file (at "shell") (at name))) '("hard" "soft"))  => (-3 -3)
 (contents "shell")                                      => "it is'" 0
 (wx-copy-file (at "shell") "/dev/full")                 => -3
+; A copy onto a link replaces the file it names, and leaves the link as it was.
+(shell "printf old > linked; ln -s linked link")
+(wx-copy-file (at "shell") (at "link"))                 => 0
+(shell "test -L link && echo yes > still")
+(list (contents "linked") (wx-file-exists (at "still")))  => ("it is'" 1)
 (wx-copy-file "/proc/self/mem" (at "copy"))             => -2
 (list (wx-file-size (at "big")) (wx-file-size (at "huge")))  => (1572864000 -1)
 (list (enum-files *scratch* 1 "*hidden") (enum-files *scratch* 5 "*hidden"))  => (() ("<*>/.hidden"))

@@ -1,0 +1,78 @@
+// Copies whose writes fail part of the way, as on a full disk.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/os/files.h"
+#include "tests/guiprims/support/toolkit_session.h"
+
+namespace {
+
+constexpr rlim_t kLimit = 50000;  // bytes that a file may hold
+
+// What WX-COPY-FILE answers in a child process whose files cannot grow beyond the limit.
+int copyUnderLimit(ToolkitSession& session, const std::string& source, const std::string& target) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = kLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string status = session.eval("(wx-copy-file \"" + source + "\" \"" + target + "\")");
+    _exit(status == "-3" ? 3 : status == "0" ? 0 : 100);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? -WEXITSTATUS(status) : -100;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(CopyFile, ThatFailsLeavesTheEarlierTargetAsItWas) {
+  struct Case {
+    const char* name;
+    std::string source;
+    std::optional<std::string> earlier;
+    int status;
+  };
+  const Case cases[] = {
+      {"a longer source", std::string(3 * kLimit, 's'), "earlier", -3},
+      {"a longer earlier target", std::string(2 * kLimit, 's'), std::string(3 * kLimit, 'e'), -3},
+      {"no earlier target", std::string(2 * kLimit, 's'), std::nullopt, -3},
+      {"a source within the limit", std::string(kLimit / 2, 's'), std::string(kLimit, 'e'), 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ToolkitSession session;
+    const std::string source = session.scratch().write("source", test.source);
+    const std::string target = session.scratch().path("target");
+    if (test.earlier) session.scratch().write("target", *test.earlier);
+
+    EXPECT_EQ(copyUnderLimit(session, source, target), test.status);
+    const bool copied = test.status == 0;
+    EXPECT_TRUE(os::readFile(target) == (copied ? std::optional(test.source) : test.earlier))
+        << "the target holds other bytes";
+    std::vector<std::string> left{"source"};
+    if (copied || test.earlier) left.emplace_back("target");
+    EXPECT_EQ(namesIn(session.scratch().path()), left);
+  }
+}
+
+}  // namespace
