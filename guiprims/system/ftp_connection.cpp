@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "guiprims/toolkit/text.h"
@@ -24,18 +25,19 @@ bool writeAll(wxSocketBase& socket, std::string_view bytes) {
 
 std::string replyText(const wxString& reply) { return fromToolkit(reply.Mid(kReplyCodeLength)); }
 
-// The reply to PASV holds six bytes, such as (127,0,0,1,200,21): the host and then the port.
-bool readPassiveAddress(const std::string& reply, wxIPV4address& address) {
+// The reply to PASV holds six numbers, such as (127,0,0,1,200,21): an address and then the port.
+// Only the port is taken. The data connection goes to the server of the control connection, for
+// the address that a server names may be one it is not reached at, or somebody else's.
+std::optional<uint16_t> readPassivePort(const std::string& reply) {
   const char* const end = reply.data() + reply.size();
   const char* next = reply.data() + std::min(reply.find_first_of("0123456789"), reply.size());
   std::array<uint8_t, 6> bytes{};
   for (uint8_t& byte : bytes) {
     const auto parsed = std::from_chars(next, end, byte);
-    if (parsed.ec != std::errc()) return false;
+    if (parsed.ec != std::errc()) return std::nullopt;
     next = parsed.ptr == end ? end : parsed.ptr + 1;
   }
-  const wxString host = wxString::Format("%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
-  return address.Hostname(host) && address.Service(static_cast<uint16_t>(bytes[4] << 8 | bytes[5]));
+  return static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
 }
 
 }  // namespace
@@ -112,10 +114,10 @@ wxProtocolError FtpConnection::ReadLine(wxString& line) {
 }
 
 std::unique_ptr<wxSocketClient> FtpConnection::openDataSocket() {
+  const std::optional<uint16_t> dataPort =
+      send("PASV") == Reply::kDone ? readPassivePort(replyText(GetLastResult())) : std::nullopt;
   wxIPV4address address;
-  if (send("PASV") != Reply::kDone || !readPassiveAddress(replyText(GetLastResult()), address)) {
-    return nullptr;
-  }
+  if (!dataPort || !GetPeer(address) || !address.Service(*dataPort)) return nullptr;
   auto socket = std::make_unique<wxSocketClient>(kWithoutEvents);
   socket->SetTimeout(GetTimeout());
   return socket->Connect(address) ? std::move(socket) : nullptr;

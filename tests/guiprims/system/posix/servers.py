@@ -1,6 +1,7 @@
 """servers.py FOLDER: an FTP and an HTTP server for that folder, on free ports of 127.0.0.1.
 
 Prints the two ports and serves until nobody reads its output any more.
+The FTP server names another address in its replies to PASV, as one behind a router does.
 FTP transfers of files named "broken..." fail part of the way through.
 """
 
@@ -45,6 +46,7 @@ class Ftp(FTPHandler):
     authorizer = DummyAuthorizer()
     auth_failed_timeout = 0
     use_sendfile = False
+    masquerade_address = "127.0.0.2"
 
     def ftp_MKD(self, path):
         return self.close() if path.endswith("hang up") else super().ftp_MKD(path)

@@ -1,4 +1,4 @@
-; FTP, against a real server.
+; FTP, against a real server, whose replies to PASV name an address where it cannot be reached.
 (define (at name) (string-append *scratch* name))
 (define (contents name) (wx-get-url-as-string (at name)))
 (define (shell command) (wx-shell (string-append "cd '" *scratch* "'; " command)))
