@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
+#include <wx/url.h>
 #include <wx/wfstream.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "guiprims/families.h"
 #include "guiprims/system/kept_archive.h"
+#include "guiprims/system/server_time_out.h"
 #include "guiprims/system/streams.h"
 #include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/results.h"
@@ -77,6 +79,7 @@ lhRef fileSize() {
   return toLisp(std::in_range<int32_t>(size) ? size : wxInvalidOffset);
 }
 
+constexpr size_t kNoSizeAnnounced = ~size_t{0};
 constexpr int kDevices = wxFILE_EXISTS_DEVICE | wxFILE_EXISTS_FIFO | wxFILE_EXISTS_SOCKET;
 
 bool areOneFile(const wxString& first, const wxString& second) {
@@ -113,10 +116,33 @@ lhRef copyFile() {
   return toLisp(copy(source, target));
 }
 
+// Web resources are fetched here and not by the toolkit's handler, which waits on a silent server
+// as long as it likes and takes a body cut short for a whole one. A location that goes on from the
+// resource to another handler, such as a member of an archive, is left to the toolkit.
+bool isOnTheWeb(const wxString& location) {
+  return location.Lower().StartsWith("http:") && !location.AfterFirst('#').Contains(":");
+}
+
+std::string fetchFromTheWeb(const wxString& location) {
+  wxURL url(location.BeforeFirst('#'));
+  if (url.GetError() != wxURL_NOERR) return {};
+  wxProtocol& server = url.GetProtocol();
+  server.SetTimeout(serverTimeOut);
+  const std::unique_ptr<wxInputStream> stream(url.GetInputStream());
+  if (!stream) return {};
+  std::string bytes;
+  if (!drain(server, *stream, appendTo(bytes))) return {};
+  // Without a size announced, the body ends when the server closes the connection.
+  const size_t announced = stream->GetSize();
+  const bool whole = announced == kNoSizeAnnounced ? server.IsClosed() : bytes.size() == announced;
+  return whole ? bytes : std::string();
+}
+
 std::string readLocation(const wxString& location) {
   const wxLogNull quiet;
   // Reading from a server lets events run.
   const HandlerScope scope;
+  if (isOnTheWeb(location)) return fetchFromTheWeb(location);
   wxFileSystem fresh;
   wxFileSystem* const kept = KeptArchive::fileSystemFor(location);
   wxFileSystem& fileSystem = kept ? *kept : fresh;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "guiprims/system/server_time_out.h"
 #include "guiprims/toolkit/text.h"
 
 namespace gui {
@@ -40,9 +41,34 @@ std::optional<uint16_t> readPassivePort(const std::string& reply) {
   return static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
 }
 
+// A size in bytes, and nothing else.
+std::optional<uint64_t> readSize(std::string_view digits) {
+  uint64_t size = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto parsed = std::from_chars(digits.data(), end, size);
+  return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(size) : std::nullopt;
+}
+
+// A server may announce the size of a download in the reply that starts it, as "(1000 bytes)".
+std::optional<uint64_t> announcedSize(std::string_view reply) {
+  const size_t end = reply.rfind(" bytes)");
+  const size_t start = reply.rfind('(', end);
+  if (end == reply.npos || start == reply.npos) return std::nullopt;
+  return readSize(reply.substr(start + 1, end - start - 1));
+}
+
+// All that comes until the server closes the data connection.
+bool takeAll(wxSocketBase& socket, const Sink& take) {
+  wxSocketInputStream stream(socket);
+  return drain(socket, stream, take) && socket.IsClosed();
+}
+
 }  // namespace
 
-FtpConnection::FtpConnection() { SetFlags(kWithoutEvents); }
+FtpConnection::FtpConnection() {
+  SetFlags(kWithoutEvents);
+  SetTimeout(serverTimeOut);
+}
 
 bool FtpConnection::open(const std::string& host, const std::optional<Login>& login) {
   const Login as = login.value_or(Login{fromToolkit(m_username), fromToolkit(m_password)});
@@ -84,8 +110,21 @@ std::vector<std::string> FtpConnection::list(std::string_view verb, std::string_
   return lines;
 }
 
+// Whatever the server's verdict, a download that ends short of the size announced has failed. The
+// reply that starts it tells best; without that, the one to SIZE does.
 bool FtpConnection::download(std::string_view name, const Sink& take) {
-  return request("TYPE", "I") && receive("RETR", name, take);
+  if (!request("TYPE", "I")) return false;
+  std::optional<uint64_t> announced;
+  if (request("SIZE", name)) announced = readSize(replyText(GetLastResult()));
+  return transfer("RETR", name, [&](wxSocketBase& socket) {
+    if (const auto size = announcedSize(replyText(GetLastResult()))) announced = size;
+    uint64_t received = 0;
+    const bool ended = takeAll(socket, [&](std::string_view bytes) {
+      received += bytes.size();
+      return take(bytes);
+    });
+    return ended && received >= announced.value_or(0);
+  });
 }
 
 bool FtpConnection::upload(std::string_view name, wxInputStream& source) {
@@ -106,7 +145,8 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
 wxProtocolError FtpConnection::ReadLine(wxString& line) {
   std::string bytes;
   for (char byte = 0; byte != '\n';) {
-    if (Read(&byte, 1).LastReadCount() != 1) return wxPROTO_NETERR;
+    // A socket that blocks in the system would wait for a silent server for ever.
+    if (!WaitForRead() || Read(&byte, 1).LastReadCount() != 1) return wxPROTO_NETERR;
     if (byte != '\r' && byte != '\n') bytes += byte;
   }
   line = toToolkit(bytes);
@@ -135,10 +175,7 @@ bool FtpConnection::transfer(std::string_view verb, std::string_view name,
 }
 
 bool FtpConnection::receive(std::string_view verb, std::string_view name, const Sink& take) {
-  return transfer(verb, name, [&](wxSocketBase& socket) {
-    wxSocketInputStream stream(socket);
-    return drain(stream, take) && socket.IsClosed();
-  });
+  return transfer(verb, name, [&](wxSocketBase& socket) { return takeAll(socket, take); });
 }
 
 }  // namespace gui

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "guiprims/system/ftp_connection.h"
+#include "guiprims/system/server_time_out.h"
 #include "tests/guiprims/support/toolkit_session.h"
 
 namespace {
@@ -20,7 +21,7 @@ auto childSignalHandler() {
 }
 
 // The FTP server's files are in the scratch folder's "remote", and *HTTP* is the other's address.
-// Programs in its "bin" are found first.
+// Programs in its "bin" are found first. Servers that fall silent are given a second.
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
   const std::string remote = session.scratch().path("remote");
@@ -34,6 +35,7 @@ void runWithServers(const std::string& path, Collection collection) {
   int httpPort = 0;
   ASSERT_EQ(std::fscanf(servers.get(), "%hu %d", &gui::FtpConnection::port, &httpPort), 2);
   session.eval("(define *http* \"http://127.0.0.1:" + std::to_string(httpPort) + "/\")");
+  gui::serverTimeOut = 1;
 
   const auto handler = childSignalHandler();
   session.runCases(path);

@@ -1,8 +1,10 @@
 """servers.py FOLDER: an FTP and an HTTP server for that folder, on free ports of 127.0.0.1.
 
 Prints the two ports and serves until nobody reads its output any more.
-The FTP server names another address in its replies to PASV, as one behind a router does.
-FTP transfers of files named "broken..." fail part of the way through.
+The FTP server names another address in its replies to PASV, as one behind a router does, and
+announces the size of what it sends. Transfers of files named "broken..." fail part of the way
+through, those of "cut..." end half way as if all had gone well, and those of "stalled..." never
+send anything.
 """
 
 import errno
@@ -32,10 +34,18 @@ class BrokenFile(io.FileIO):
         raise OSError(errno.ENOSPC, "broken")
 
 
+class CutFile(io.FileIO):
+    def read(self, size=-1):
+        left = max(0, os.fstat(self.fileno()).st_size // 2 - self.tell())
+        return super().read(left if size < 0 else min(size, left))
+
+
 class Files(AbstractedFS):
     def open(self, filename, mode):
-        broken = os.path.basename(filename).startswith("broken")
-        return BrokenFile(filename, mode) if broken else open(filename, mode)
+        name = os.path.basename(filename)
+        if name.startswith("broken"):
+            return BrokenFile(filename, mode)
+        return CutFile(filename, mode) if name.startswith("cut") else open(filename, mode)
 
     def listdir(self, path):
         return sorted(os.listdir(path))
@@ -47,21 +57,48 @@ class Ftp(FTPHandler):
     auth_failed_timeout = 0
     use_sendfile = False
     masquerade_address = "127.0.0.2"
+    announced = None
 
     def ftp_MKD(self, path):
         return self.close() if path.endswith("hang up") else super().ftp_MKD(path)
 
+    def ftp_RETR(self, file):
+        if os.path.basename(file).startswith("stalled"):
+            # The data connection is made, and left silent.
+            return self.respond("150 File status okay. About to open data connection.")
+        self.announced = os.path.getsize(file) if os.path.isfile(file) else None
+        return super().ftp_RETR(file)
+
+    def respond(self, resp, *rest, **options):
+        if resp.startswith("150 ") and self.announced is not None:
+            resp = "150 Opening BINARY mode data connection (%d bytes)." % self.announced
+            self.announced = None
+        return super().respond(resp, *rest, **options)
+
 
 class Http(http.server.BaseHTTPRequestHandler):
-    """/SENT/ANNOUNCED sends that many bytes; an announced size of "none" is left out."""
+    """/SENT/ANNOUNCED sends that many bytes; an announced size of "none" is left out.
+
+    Sending "silent" answers nothing, and "stalled" only the headers; both wait until the client
+    goes away.
+    """
 
     def do_GET(self):
         _, sent, announced = self.path.split("/")
-        self.send_response(200 if sent.isdigit() else 404)
+        if sent == "silent":
+            return self.await_departure()
+        self.send_response(200 if sent.isdigit() or sent == "stalled" else 404)
         if announced != "none":
             self.send_header("Content-Length", announced)
         self.end_headers()
+        if sent == "stalled":
+            self.wfile.flush()
+            return self.await_departure()
         self.wfile.write(b"x" * int(sent) if sent.isdigit() else b"not found")
+
+    def await_departure(self):
+        while self.connection.recv(1024):
+            pass
 
     def log_message(self, *_):
         pass
@@ -71,7 +108,8 @@ logging.basicConfig(level=logging.CRITICAL)
 Ftp.authorizer.add_user("ann", "sécret", FOLDER, perm="elradfmw")
 Ftp.authorizer.add_anonymous(FOLDER)
 ftp = FTPServer(("127.0.0.1", 0), Ftp)
-web = http.server.HTTPServer(("127.0.0.1", 0), Http)
+web = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Http)
+web.daemon_threads = True
 for server in ftp, web:
     threading.Thread(target=server.serve_forever, daemon=True).start()
 print(ftp.address[1], web.server_port, flush=True)

@@ -50,6 +50,12 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (wx-ftp-download-file c "none" (at "local"))            => 0
 (wx-ftp-download-file c "d/x" (at "none/local"))        => 0
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
+; The same of a transfer that ends short of the size announced, though the server calls it done.
+(shell "head -c 1000 /dev/urandom > remote/cut")
+(wx-ftp-file-size c "cut")                              => 1000
+(wx-ftp-get-file-as-string c "cut")                     => ()
+(wx-ftp-download-file c "cut" (at "local"))             => 0
+(list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
 (wx-ftp-put-string-to-file c "broken2" "text")          => ()
 (wx-ftp-upload-file c (at "large") "broken3")           => 0
 (wx-ftp-upload-file c (at "none") "d/x")                => 0
@@ -72,3 +78,13 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (list (wx-ftp-file-size none "x") (wx-ftp-file-list none) (wx-ftp-download-file none "x" "y"))
     => (() () 0)
 (wx-ftp-destroy none)                                   =>
+
+; A server that opens a transfer and then sends nothing is given up on in time.
+(shell "printf text > remote/stalled")
+(define (stalled primitive . arguments)
+  (let* ((connection (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
+         (result (apply primitive connection "stalled" arguments)))
+    (wx-ftp-destroy connection)
+    result))
+(list (stalled wx-ftp-get-file-as-string) (stalled wx-ftp-download-file (at "local")))  => (() 0)
+(list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())

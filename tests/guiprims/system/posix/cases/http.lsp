@@ -2,9 +2,14 @@
 (define (fetch sizes) (wx-get-url-as-string (string-append *http* sizes)))
 (fetch "3/3")                                           => "xxx" 0
 (fetch "3/none")                                        => "xxx" 0
-(fetch "3/2000000000")                                  => "xxx" 0
+(fetch "3/2000000000")                                  => () -2
+(fetch "500/1000")                                      => () -2
 (string-length (fetch "300000/300000"))                 => 300000
 (string-length (fetch "300000/none"))                   => 300000
 (fetch "0/0")                                           => () -2
 (fetch "missing/none")                                  => () -2
 (wx-get-url-as-string "http://127.0.0.1:1/")            => () -2
+; Servers that fall silent, before their answer or in the middle of it, are given up on in time.
+(fetch "silent/none")                                   => () -2
+(fetch "stalled/10")                                    => () -2
+(fetch "stalled/none")                                  => () -2
