@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
+#include <wx/uri.h>
 #include <wx/url.h>
 #include <wx/wfstream.h>
 
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "guiprims/families.h"
+#include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_time_out.h"
 #include "guiprims/system/streams.h"
@@ -116,11 +118,13 @@ lhRef copyFile() {
   return toLisp(copy(source, target));
 }
 
-// Web resources are fetched here and not by the toolkit's handler, which waits on a silent server
-// as long as it likes and takes a body cut short for a whole one. A location that goes on from the
-// resource to another handler, such as a member of an archive, is left to the toolkit.
-bool isOnTheWeb(const wxString& location) {
-  return location.Lower().StartsWith("http:") && !location.AfterFirst('#').Contains(":");
+// Resources on servers are fetched here and not by the toolkit's handler, which waits on a silent
+// server as long as it likes, takes a transfer cut short for a whole one, and opens an FTP data
+// connection wherever the server says. A location that goes on from the resource to another
+// handler, such as a member of an archive, is left to the toolkit.
+bool isOnServer(const wxString& location, const char* protocol) {
+  return location.Lower().StartsWith(wxString(protocol) + ":") &&
+         !location.AfterFirst('#').Contains(":");
 }
 
 std::string fetchFromTheWeb(const wxString& location) {
@@ -138,11 +142,29 @@ std::string fetchFromTheWeb(const wxString& location) {
   return whole ? bytes : std::string();
 }
 
+std::string unescaped(const wxString& part) { return fromToolkit(wxURI::Unescape(part)); }
+
+// Without a user in the location, as the anonymous user.
+std::string fetchByFtp(const wxString& location) {
+  const wxURI uri(location.BeforeFirst('#'));
+  unsigned port = FtpConnection::port;
+  if (uri.HasPort() && (!uri.GetPort().ToUInt(&port) || !std::in_range<uint16_t>(port))) return {};
+  std::optional<FtpConnection::Login> login;
+  if (uri.HasUserInfo()) login = {unescaped(uri.GetUser()), unescaped(uri.GetPassword())};
+  FtpConnection server;
+  std::string bytes;
+  const bool whole =
+      server.open(fromToolkit(uri.GetServer()), login, static_cast<uint16_t>(port)) &&
+      server.download(unescaped(uri.GetPath()), appendTo(bytes));
+  return whole ? bytes : std::string();
+}
+
 std::string readLocation(const wxString& location) {
   const wxLogNull quiet;
   // Reading from a server lets events run.
   const HandlerScope scope;
-  if (isOnTheWeb(location)) return fetchFromTheWeb(location);
+  if (isOnServer(location, "http")) return fetchFromTheWeb(location);
+  if (isOnServer(location, "ftp")) return fetchByFtp(location);
   wxFileSystem fresh;
   wxFileSystem* const kept = KeptArchive::fileSystemFor(location);
   wxFileSystem& fileSystem = kept ? *kept : fresh;

@@ -70,12 +70,12 @@ FtpConnection::FtpConnection() {
   SetTimeout(serverTimeOut);
 }
 
-bool FtpConnection::open(const std::string& host, const std::optional<Login>& login) {
+bool FtpConnection::open(const std::string& host, const std::optional<Login>& login, uint16_t at) {
   const Login as = login.value_or(Login{fromToolkit(m_username), fromToolkit(m_password)});
   if (host.empty() || hasLineBreak(as.user) || hasLineBreak(as.password)) return false;
   const wxLogNull quiet;
   wxIPV4address address;
-  if (!address.Hostname(toToolkit(host)) || !address.Service(port)) return false;
+  if (!address.Hostname(toToolkit(host)) || !address.Service(at)) return false;
   if (!wxProtocol::Connect(address) || nextReply() != Reply::kDone) return false;
   const Reply toUser = send("USER", as.user);
   return (toUser == Reply::kTellMore ? send("PASS", as.password) : toUser) == Reply::kDone;

@@ -33,7 +33,7 @@ class FtpConnection final : public wxFTP {
   FtpConnection();
 
   // Without a login, as the anonymous user.
-  bool open(const std::string& host, const std::optional<Login>& login);
+  bool open(const std::string& host, const std::optional<Login>& login, uint16_t at = port);
 
   // Whether the server carried it out.
   bool request(std::string_view verb, std::string_view name);

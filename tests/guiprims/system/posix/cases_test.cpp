@@ -20,7 +20,8 @@ auto childSignalHandler() {
   return action.sa_handler;
 }
 
-// The FTP server's files are in the scratch folder's "remote", and *HTTP* is the other's address.
+// The FTP server's files are in the scratch folder's "remote"; *FTP* and *HTTP* are the servers'
+// addresses.
 // Programs in its "bin" are found first. Servers that fall silent are given a second.
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
@@ -35,6 +36,8 @@ void runWithServers(const std::string& path, Collection collection) {
   int httpPort = 0;
   ASSERT_EQ(std::fscanf(servers.get(), "%hu %d", &gui::FtpConnection::port, &httpPort), 2);
   session.eval("(define *http* \"http://127.0.0.1:" + std::to_string(httpPort) + "/\")");
+  session.eval("(define *ftp* \"ftp://127.0.0.1:" + std::to_string(gui::FtpConnection::port) +
+               "/\")");
   gui::serverTimeOut = 1;
 
   const auto handler = childSignalHandler();

@@ -65,6 +65,12 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (wx-ftp-file-list c (lines "d" "DELE d/x"))             => ()
 (wx-ftp-get-file-as-string c "large%0D%0ADELE d/x")     => ()
 (wx-ftp-file-size c "d/x")                              => 7
+; Resources named by a location are fetched as the primitives fetch them.
+(define (fetch name) (wx-get-url-as-string (string-append *ftp* name)))
+(list (fetch "d/x") (fetch "cut") (fetch "none") (fetch "broken"))  => ("one\ntwo" () () ())
+(wx-get-url-as-string (string-append "ftp://ann:s%C3%A9cret@" (substring *ftp* 6) "d/x"))
+    => "one\ntwo" 0
+(wx-get-url-as-string (string-append "ftp://ann:wrong@" (substring *ftp* 6) "d/x"))  => () -2
 
 (define anonymous (wx-ftp-connect "127.0.0.1"))
 (list (wx-ftp-file-size anonymous "d/x") (wx-ftp-put-string-to-file anonymous "n" "n"))  => (7 ())
