@@ -132,13 +132,15 @@ std::string fetchFromTheWeb(const wxString& location) {
   if (url.GetError() != wxURL_NOERR) return {};
   wxProtocol& server = url.GetProtocol();
   server.SetTimeout(serverTimeOut);
+  // Its stream knows the size announced; the body is read from the socket, which holds what came
+  // with the headers.
   const std::unique_ptr<wxInputStream> stream(url.GetInputStream());
   if (!stream) return {};
-  std::string bytes;
-  if (!drain(server, *stream, appendTo(bytes))) return {};
-  // Without a size announced, the body ends when the server closes the connection.
+  server.SetFlags(wxSOCKET_BLOCK);
   const size_t announced = stream->GetSize();
-  const bool whole = announced == kNoSizeAnnounced ? server.IsClosed() : bytes.size() == announced;
+  std::string bytes;
+  const bool whole =
+      drain(server, appendTo(bytes), announced == kNoSizeAnnounced ? kUntilClosed : announced);
   return whole ? bytes : std::string();
 }
 

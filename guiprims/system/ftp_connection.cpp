@@ -1,7 +1,6 @@
 #include "guiprims/system/ftp_connection.h"
 
 #include <wx/log.h>
-#include <wx/sckstrm.h>
 
 #include <array>
 #include <charconv>
@@ -55,12 +54,6 @@ std::optional<uint64_t> announcedSize(std::string_view reply) {
   const size_t start = reply.rfind('(', end);
   if (end == reply.npos || start == reply.npos) return std::nullopt;
   return readSize(reply.substr(start + 1, end - start - 1));
-}
-
-// All that comes until the server closes the data connection.
-bool takeAll(wxSocketBase& socket, const Sink& take) {
-  wxSocketInputStream stream(socket);
-  return drain(socket, stream, take) && socket.IsClosed();
 }
 
 }  // namespace
@@ -119,7 +112,7 @@ bool FtpConnection::download(std::string_view name, const Sink& take) {
   return transfer("RETR", name, [&](wxSocketBase& socket) {
     if (const auto size = announcedSize(replyText(GetLastResult()))) announced = size;
     uint64_t received = 0;
-    const bool ended = takeAll(socket, [&](std::string_view bytes) {
+    const bool ended = drain(socket, [&](std::string_view bytes) {
       received += bytes.size();
       return take(bytes);
     });
@@ -175,7 +168,7 @@ bool FtpConnection::transfer(std::string_view verb, std::string_view name,
 }
 
 bool FtpConnection::receive(std::string_view verb, std::string_view name, const Sink& take) {
-  return transfer(verb, name, [&](wxSocketBase& socket) { return takeAll(socket, take); });
+  return transfer(verb, name, [&](wxSocketBase& socket) { return drain(socket, take); });
 }
 
 }  // namespace gui

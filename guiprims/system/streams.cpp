@@ -1,5 +1,6 @@
 #include "guiprims/system/streams.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gui {
@@ -39,6 +40,25 @@ bool drain(wxInputStream& stream, const Sink& take) {
 bool drain(wxSocketBase& socket, wxInputStream& stream, const Sink& take) {
   // Waits as long as the socket's time-out.
   return drainWhile(stream, take, [&] { return socket.WaitForRead(); });
+}
+
+// A socket may hold up to this many bytes that it has read already, and a blocking one that is
+// asked for more than it holds waits in the system for the rest. So those are read one by one.
+constexpr uint64_t kMostHeld = 4096;
+
+bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
+  std::array<char, 16384> block;
+  for (uint64_t left = due, taken = 0; left > 0;) {
+    if (!socket.WaitForRead()) return false;
+    const uint64_t room = taken < kMostHeld ? 1 : block.size();
+    const auto wanted = static_cast<wxUint32>(std::min(room, left));
+    const wxUint32 count = socket.Read(block.data(), wanted).LastReadCount();
+    if (count == 0) return due == kUntilClosed && socket.IsClosed();
+    if (!take({block.data(), count})) return false;
+    taken += count;
+    if (due != kUntilClosed) left -= count;
+  }
+  return true;
 }
 
 }  // namespace gui

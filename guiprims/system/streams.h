@@ -20,6 +20,14 @@ Sink writeTo(wxFile& file);
 // False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
 bool drain(wxInputStream& stream, const Sink& take);
 
+constexpr uint64_t kUntilClosed = UINT64_MAX;
+
+// Takes what a socket gives as it comes, until `due` bytes have come or, with none due, until the
+// server closes the connection. False if the sink failed, if the connection ended early or broke,
+// or if the server left it without a word for the socket's time-out. (A toolkit stream would wait
+// for a whole block, and a socket that blocks in the system on a silent server for ever.)
+bool drain(wxSocketBase& socket, const Sink& take, uint64_t due = kUntilClosed);
+
 // The same of a stream from a socket, but false also once its server has left it without a word
 // for the socket's time-out. A socket that blocks in the system would wait for ever.
 bool drain(wxSocketBase& socket, wxInputStream& stream, const Sink& take);

@@ -3,8 +3,8 @@
 Prints the two ports and serves until nobody reads its output any more.
 The FTP server names another address in its replies to PASV, as one behind a router does, and
 announces the size of what it sends. Transfers of files named "broken..." fail part of the way
-through, those of "cut..." end half way as if all had gone well, and those of "stalled..." never
-send anything.
+through, those of "cut..." end half way as if all had gone well, and those of "stalled..." fall
+silent, at once or, for "stalled-after-N...", after N bytes.
 """
 
 import errno
@@ -62,12 +62,22 @@ class Ftp(FTPHandler):
     def ftp_MKD(self, path):
         return self.close() if path.endswith("hang up") else super().ftp_MKD(path)
 
+    stalled_after = None
+
     def ftp_RETR(self, file):
-        if os.path.basename(file).startswith("stalled"):
-            # The data connection is made, and left silent.
+        name = os.path.basename(file)
+        if name.startswith("stalled"):
+            # The data connection is made, and falls silent after as many bytes as the name says.
+            self.stalled_after = int(name.partition("-after-")[2] or 0)
             return self.respond("150 File status okay. About to open data connection.")
         self.announced = os.path.getsize(file) if os.path.isfile(file) else None
         return super().ftp_RETR(file)
+
+    def _on_dtp_connection(self):
+        super()._on_dtp_connection()
+        if self.stalled_after:
+            self.data_channel.push(b"x" * self.stalled_after)
+        self.stalled_after = None
 
     def respond(self, resp, *rest, **options):
         if resp.startswith("150 ") and self.announced is not None:
@@ -79,22 +89,25 @@ class Ftp(FTPHandler):
 class Http(http.server.BaseHTTPRequestHandler):
     """/SENT/ANNOUNCED sends that many bytes; an announced size of "none" is left out.
 
-    Sending "silent" answers nothing, and "stalled" only the headers; both wait until the client
-    goes away.
+    Sending "silent" answers nothing, "stalled" only the headers and "stalled-after-N" N bytes more;
+    "open" sends as many bytes as it announces and keeps the connection open. All of them wait until
+    the client goes away.
     """
 
     def do_GET(self):
         _, sent, announced = self.path.split("/")
         if sent == "silent":
             return self.await_departure()
-        self.send_response(200 if sent.isdigit() or sent == "stalled" else 404)
+        self.send_response(404 if sent == "missing" else 200)
         if announced != "none":
             self.send_header("Content-Length", announced)
         self.end_headers()
-        if sent == "stalled":
-            self.wfile.flush()
-            return self.await_departure()
-        self.wfile.write(b"x" * int(sent) if sent.isdigit() else b"not found")
+        if sent.isdigit() or sent == "missing":
+            return self.wfile.write(b"x" * int(sent) if sent.isdigit() else b"not found")
+        held = announced if sent == "open" else sent.partition("-after-")[2]
+        self.wfile.write(b"x" * int(held or 0))
+        self.wfile.flush()
+        self.await_departure()
 
     def await_departure(self):
         while self.connection.recv(1024):

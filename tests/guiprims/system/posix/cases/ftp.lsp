@@ -85,12 +85,14 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
     => (() () 0)
 (wx-ftp-destroy none)                                   =>
 
-; A server that opens a transfer and then sends nothing is given up on in time.
-(shell "printf text > remote/stalled")
-(define (stalled primitive . arguments)
+; A server that opens a transfer and then falls silent is given up on in time.
+(shell "cd remote; printf text > stalled; printf text > stalled-after-2")
+(define (stalled name primitive . arguments)
   (let* ((connection (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
-         (result (apply primitive connection "stalled" arguments)))
+         (result (apply primitive connection name arguments)))
     (wx-ftp-destroy connection)
     result))
-(list (stalled wx-ftp-get-file-as-string) (stalled wx-ftp-download-file (at "local")))  => (() 0)
+(list (stalled "stalled" wx-ftp-get-file-as-string) (stalled "stalled-after-2" wx-ftp-get-file-as-string))
+    => (() ())
+(stalled "stalled-after-2" wx-ftp-download-file (at "local"))  => 0
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())

@@ -12,4 +12,6 @@
 ; Servers that fall silent, before their answer or in the middle of it, are given up on in time.
 (fetch "silent/none")                                   => () -2
 (fetch "stalled/10")                                    => () -2
+(fetch "stalled-after-5/10")                            => () -2
 (fetch "stalled/none")                                  => () -2
+(fetch "open/3")                                        => "xxx" 0
