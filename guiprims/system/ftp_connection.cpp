@@ -103,20 +103,18 @@ std::vector<std::string> FtpConnection::list(std::string_view verb, std::string_
   return lines;
 }
 
-// Whatever the server's verdict, a download that ends short of the size announced has failed. The
-// reply that starts it tells best; without that, the one to SIZE does.
+// Whatever the server's verdict, a download that ends short of the size that the reply starting it
+// announced has failed.
 bool FtpConnection::download(std::string_view name, const Sink& take) {
   if (!request("TYPE", "I")) return false;
-  std::optional<uint64_t> announced;
-  if (request("SIZE", name)) announced = readSize(replyText(GetLastResult()));
   return transfer("RETR", name, [&](wxSocketBase& socket) {
-    if (const auto size = announcedSize(replyText(GetLastResult()))) announced = size;
+    const uint64_t announced = announcedSize(replyText(GetLastResult())).value_or(0);
     uint64_t received = 0;
     const bool ended = drain(socket, [&](std::string_view bytes) {
       received += bytes.size();
       return take(bytes);
     });
-    return ended && received >= announced.value_or(0);
+    return ended && received >= announced;
   });
 }
 
