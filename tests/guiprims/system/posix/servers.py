@@ -80,8 +80,9 @@ class Ftp(FTPHandler):
         self.stalled_after = None
 
     def respond(self, resp, *rest, **options):
-        if resp.startswith("150 ") and self.announced is not None:
-            resp = "150 Opening BINARY mode data connection (%d bytes)." % self.announced
+        # 125 when the data connection is open already, as a passive one is.
+        if resp[:4] in ("125 ", "150 ") and self.announced is not None:
+            resp = "%s Opening BINARY mode data connection (%d bytes)." % (resp[:3], self.announced)
             self.announced = None
         return super().respond(resp, *rest, **options)
 
