@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/os/encoding.h"
+
 namespace shell {
 namespace {
 
@@ -35,6 +37,9 @@ std::vector<std::string> written(const std::vector<std::string>& puts) {
   return sink.texts;
 }
 
+// Where Lisp text is in the ANSI code page, every byte is a character of its own.
+bool textIsUtf8() { return os::textEncoding() == os::TextEncoding::kUtf8; }
+
 TEST(Console, WritesWhenFullAndWhenFlushed) {
   LengthSink sink;
   Console console;
@@ -51,6 +56,7 @@ TEST(Console, WritesWhenFullAndWhenFlushed) {
 }
 
 TEST(Console, AFullBufferKeepsTheStartOfACharacterForTheNextWrite) {
+  if (!textIsUtf8()) GTEST_SKIP() << "Lisp text is not UTF-8 here";
   for (const std::string character : {"\u00e9", "\u20ac", "\U0001d11e"}) {
     for (size_t cut = 1; cut < character.size(); ++cut) {
       const std::string before(1000 - cut, 'x');
@@ -63,6 +69,7 @@ TEST(Console, AFullBufferKeepsTheStartOfACharacterForTheNextWrite) {
 }
 
 TEST(Console, KeepsOnlyWhatCanStartACharacter) {
+  if (!textIsUtf8()) GTEST_SKIP() << "Lisp text is not UTF-8 here";
   const std::string x997(997, 'x');
   const std::string x999(999, 'x');
   const struct {
