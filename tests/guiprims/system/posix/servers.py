@@ -4,7 +4,7 @@ Prints the two ports and serves until nobody reads its output any more.
 The FTP server names another address in its replies to PASV, as one behind a router does, and
 announces the size of what it sends. Transfers of files named "broken..." fail part of the way
 through, those of "cut..." end half way as if all had gone well, and those of "stalled..." fall
-silent, at once or, for "stalled-after-N...", after N bytes.
+silent, at once or, for "stalled-after-N...", after N bytes; nothing sent to "stalled..." is read.
 """
 
 import errno
@@ -72,6 +72,12 @@ class Ftp(FTPHandler):
             return self.respond("150 File status okay. About to open data connection.")
         self.announced = os.path.getsize(file) if os.path.isfile(file) else None
         return super().ftp_RETR(file)
+
+    def ftp_STOR(self, file, mode="w"):
+        if os.path.basename(file).startswith("stalled"):
+            # The data connection is open, and nothing is read from it.
+            return self.respond("125 Data connection already open. Transfer starting.")
+        return super().ftp_STOR(file, mode)
 
     def _on_dtp_connection(self):
         super()._on_dtp_connection()

@@ -95,4 +95,7 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (list (stalled "stalled" wx-ftp-get-file-as-string) (stalled "stalled-after-2" wx-ftp-get-file-as-string))
     => (() ())
 (stalled "stalled-after-2" wx-ftp-download-file (at "local"))  => 0
+(shell "head -c 40000000 /dev/zero > huge")
+(stalled "stalled" (lambda (connection name) (wx-ftp-upload-file connection (at "huge") name)))  => 0
+(stalled "stalled" wx-ftp-put-string-to-file (make-string 40000000 #\x))  => ()
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
