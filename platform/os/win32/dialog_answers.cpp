@@ -19,7 +19,7 @@ std::vector<std::vector<DialogAction>> answers;  // The last are in force.
 // The toolkit's dialogs start out empty, and what they bring up in turn is owned by them.
 bool isForUsToAnswer(HWND dialog) {
   const HWND owner = GetWindow(dialog, GW_OWNER);
-  return GetWindow(dialog, GW_CHILD) && (!owner || owner == FindWindowA(kHostWindowClass, nullptr));
+  return GetWindow(dialog, GW_CHILD) && (!owner || owner == ownHostWindow());
 }
 
 // Its procedure is the system's own.

@@ -29,7 +29,7 @@ INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM detail, LPARA
   }
 }
 
-HWND owner() noexcept { return FindWindowA(kHostWindowClass, nullptr); }
+HWND owner() noexcept { return ownHostWindow(); }
 
 }  // namespace
 
