@@ -18,28 +18,14 @@ Sink writeTo(wxFile& file) {
   };
 }
 
-namespace {
-
-bool drainWhile(wxInputStream& stream, const Sink& take, const std::function<bool()>& ready) {
+bool drain(wxInputStream& stream, const Sink& take) {
   std::array<char, 16384> block;
   while (stream.IsOk()) {
-    if (!ready()) return false;
     const size_t count = stream.Read(block.data(), block.size()).LastRead();
     if (count == 0) break;
     if (!take({block.data(), count})) return false;
   }
   return true;
-}
-
-}  // namespace
-
-bool drain(wxInputStream& stream, const Sink& take) {
-  return drainWhile(stream, take, [] { return true; });
-}
-
-bool drain(wxSocketBase& socket, wxInputStream& stream, const Sink& take) {
-  // Waits as long as the socket's time-out.
-  return drainWhile(stream, take, [&] { return socket.WaitForRead(); });
 }
 
 // A socket may hold up to this many bytes that it has read already, and a blocking one that is

@@ -28,8 +28,4 @@ constexpr uint64_t kUntilClosed = UINT64_MAX;
 // for a whole block, and a socket that blocks in the system on a silent server for ever.)
 bool drain(wxSocketBase& socket, const Sink& take, uint64_t due = kUntilClosed);
 
-// The same of a stream from a socket, but false also once its server has left it without a word
-// for the socket's time-out. A socket that blocks in the system would wait for ever.
-bool drain(wxSocketBase& socket, wxInputStream& stream, const Sink& take);
-
 }  // namespace gui

@@ -29,23 +29,22 @@ INT_PTR CALLBACK dialogProcedure(HWND window, UINT message, WPARAM detail, LPARA
   }
 }
 
-HWND owner() noexcept { return ownHostWindow(); }
-
 }  // namespace
 
 void messageBox(const char* text, const char* caption, MessageIcon icon) noexcept {
-  MessageBoxA(owner(), text, caption,
+  MessageBoxA(ownHostWindow(), text, caption,
               MB_OK | (icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONWARNING));
 }
 
 void showHostAlert(const char* text, const char* caption) noexcept {
-  MessageBoxA(owner(), text, caption, MB_OK);
+  MessageBoxA(ownHostWindow(), text, caption, MB_OK);
 }
 
 int runDialog(int resourceId, DialogHandler& handler) {
   DialogRun run{handler, nullptr};
-  const INT_PTR result = DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(resourceId), owner(),
-                                         dialogProcedure, reinterpret_cast<LPARAM>(&run));
+  const INT_PTR result =
+      DialogBoxParamA(thisModule(), MAKEINTRESOURCEA(resourceId), ownHostWindow(), dialogProcedure,
+                      reinterpret_cast<LPARAM>(&run));
   if (run.failure) std::rethrow_exception(run.failure);
   if (result == -1) {
     const auto error = static_cast<int>(GetLastError());
