@@ -41,7 +41,7 @@ class HostWindow final : public wxTopLevelWindow {
 };
 
 std::unique_ptr<wxWindow> adoptHostWindow() {
-  const HWND window = FindWindowA(os::kHostWindowClass, nullptr);
+  const HWND window = os::ownHostWindow();
   return window ? std::make_unique<HostWindow>(window) : nullptr;
 }
 #else
