@@ -18,7 +18,7 @@
 #include "guiprims/families.h"
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
-#include "guiprims/system/server_time_out.h"
+#include "guiprims/system/server_limits.h"
 #include "guiprims/system/streams.h"
 #include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/results.h"

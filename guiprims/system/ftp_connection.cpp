@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "guiprims/system/server_time_out.h"
+#include "guiprims/system/server_limits.h"
 #include "guiprims/toolkit/text.h"
 
 namespace gui {

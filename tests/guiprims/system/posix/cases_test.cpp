@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "guiprims/system/ftp_connection.h"
-#include "guiprims/system/server_time_out.h"
+#include "guiprims/system/server_limits.h"
 #include "tests/guiprims/support/toolkit_session.h"
 
 namespace {
