@@ -38,9 +38,12 @@ void fill(LayerImage& image, const GradientRamp& ramp, Position positionOf) {
 
 double length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
-// An angle and the same plus whole turns are one direction, drawn as the one above -180 and up to
-// 180 degrees: where documents keep theirs, so that those are drawn as stored.
+// An angle and the same plus whole turns are one direction. Documents keep theirs from -180 to 180
+// degrees, and those are drawn as stored; any other is first brought into that range by whole turns
+// (a half turn to 180). The rounding of the fills sets 180 and -180 a pixel apart, as documents
+// have always been drawn.
 int32_t directionOf(int32_t degrees) {
+  if (degrees >= -kHalfTurn && degrees <= kHalfTurn) return degrees;
   const int32_t turned = degrees % kFullTurn;
   if (turned > kHalfTurn) return turned - kFullTurn;
   return turned <= -kHalfTurn ? turned + kFullTurn : turned;

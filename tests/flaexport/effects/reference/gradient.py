@@ -141,8 +141,11 @@ def fill(image, ramp, place_of):
 
 
 def direction(angle):
-    """An angle and the same plus whole turns are one direction, drawn as the one above -180 and
-    up to 180 degrees: where documents keep theirs, so that those are drawn as stored."""
+    """An angle and the same plus whole turns are one direction. Documents keep theirs from -180 to
+    180 degrees, and those are drawn as stored; any other is first brought into that range by whole
+    turns (a half turn to 180)."""
+    if -180 <= angle <= 180:
+        return angle
     turned = angle % 360
     return turned - 360 if turned > 180 else turned
 
