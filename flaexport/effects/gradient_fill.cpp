@@ -38,11 +38,22 @@ void fill(LayerImage& image, const GradientRamp& ramp, Position positionOf) {
 
 double length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
+// An angle and the same plus whole turns are one direction. Documents keep theirs from -180 to 180
+// degrees, and those are drawn as stored; any other is first brought into that range by whole turns
+// (a half turn to 180). The rounding of the fills sets 180 and -180 a pixel apart, as documents
+// have always been drawn.
+int32_t directionOf(int32_t degrees) {
+  if (degrees >= -kHalfTurn && degrees <= kHalfTurn) return degrees;
+  const int32_t turned = degrees % kFullTurn;
+  if (turned > kHalfTurn) return turned - kFullTurn;
+  return turned <= -kHalfTurn ? turned + kFullTurn : turned;
+}
+
 }  // namespace
 
 void fillLinearGradient(LayerImage& image, const Gradient& gradient, int32_t degrees,
                         GradientRamp::Layout layout) {
-  const int32_t fromVertical = degrees % kFullTurn + kQuarterTurn;
+  const int32_t fromVertical = directionOf(degrees) + kQuarterTurn;
   const double theta = gradientRadians(fromVertical);
   const int32_t size = truncateToInt(spanAt(image, theta));
   const int32_t middle = size / 2;
@@ -66,7 +77,7 @@ void fillRadialGradient(LayerImage& image, const Gradient& gradient) {
 }
 
 void fillAngleGradient(LayerImage& image, const Gradient& gradient, int32_t degrees) {
-  const double theta = gradientRadians(degrees % kFullTurn);
+  const double theta = gradientRadians(directionOf(degrees));
   const int32_t size = truncateToInt(spanAt(image, theta) * kPi);
   fill(image, GradientRamp(gradient, size), [=](double dx, double dy) {
     double angle = std::atan2(dx, dy) + theta;
@@ -76,7 +87,7 @@ void fillAngleGradient(LayerImage& image, const Gradient& gradient, int32_t degr
 }
 
 void fillDiamondGradient(LayerImage& image, const Gradient& gradient, int32_t degrees) {
-  const double theta = gradientRadians(degrees % kFullTurn);
+  const double theta = gradientRadians(directionOf(degrees));
   const int32_t size = truncateToInt(spanAt(image, theta)) / 2;
   fill(image, GradientRamp(gradient, size), [=](double dx, double dy) {
     const double angle = std::atan2(dx, dy) + theta;

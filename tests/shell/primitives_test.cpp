@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,49 +50,93 @@ std::string lowerCase(std::string_view text) {
   return lower;
 }
 
-// The names in code in the first column of the documents' tables, as "| `wx-show`, `wx-hide`
+// The names in code in the first column of a document's tables, as "| `wx-show`, `wx-hide`
 // (`wx-raise`) | ...", and those that begin a paragraph as a call, as "`(dump-jpeg-data path)`
 // ...".
+std::set<std::string> documentedNames(const std::filesystem::path& document) {
+  std::set<std::string> names;
+  std::istringstream text(os::readFile(document.string()).value_or(""));
+  for (std::string line; std::getline(text, line);) {
+    if (line.starts_with("`("))
+      names.insert(lowerCase(line.substr(2, line.find_first_of(" )") - 2)));
+    if (!line.starts_with('|')) continue;
+    const std::string_view cell = std::string_view(line).substr(1, line.find('|', 1) - 1);
+    for (size_t open = cell.find('`'); open != cell.npos; open = cell.find('`', open)) {
+      const size_t close = cell.find('`', open + 1);
+      if (close == cell.npos) break;
+      names.insert(lowerCase(cell.substr(open + 1, close - open - 1)));
+      open = close + 1;
+    }
+  }
+  return names;
+}
+
 std::set<std::string> documentedNames() {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(DOCS_FOLDER "/primitives")) {
-    std::istringstream text(os::readFile(entry.path().string()).value_or(""));
-    for (std::string line; std::getline(text, line);) {
-      if (line.starts_with("`("))
-        names.insert(lowerCase(line.substr(2, line.find_first_of(" )") - 2)));
-      if (!line.starts_with('|')) continue;
-      const std::string_view cell = std::string_view(line).substr(1, line.find('|', 1) - 1);
-      for (size_t open = cell.find('`'); open != cell.npos; open = cell.find('`', open)) {
-        const size_t close = cell.find('`', open + 1);
-        if (close == cell.npos) break;
-        names.insert(lowerCase(cell.substr(open + 1, close - open - 1)));
-        open = close + 1;
+    names.merge(documentedNames(entry.path()));
+  }
+  return names;
+}
+
+// The primitives by their names with their packages.
+std::set<std::string> definedPrimitives() {
+  std::set<std::string> names;
+  for (lhRef package = lhPackageList; package; package = nextPackage(package)) {
+    const std::string packageName = lowerCase(stringView(car(packageNames(package))));
+    for (const lhRef bucket : elements(packageExternals(package))) {
+      for (const lhRef symbol : ListElements(bucket)) {
+        const lhRef value = symbolValue(symbol);
+        if (hasType(value, lhType::kSubr) || hasType(value, lhType::kXSubr)) {
+          names.insert(packageName + ":" + lowerCase(stringView(symbolName(symbol))));
+        }
       }
     }
   }
   return names;
 }
 
+bool isDocumented(const std::string& primitive, const std::set<std::string>& documented) {
+  return documented.contains(primitive) ||
+         documented.contains(primitive.substr(primitive.find(':') + 1));
+}
+
 // Each primitive has its line in docs/primitives/, under its name with or without its package.
 TEST_F(DefinitionChain, DocumentsEveryPrimitive) {
   const std::set<std::string> documented = documentedNames();
-  std::vector<std::string> missing;
-  for (lhRef package = lhPackageList; package; package = nextPackage(package)) {
-    const std::string packageName = lowerCase(stringView(car(packageNames(package))));
-    for (const lhRef bucket : elements(packageExternals(package))) {
-      for (const lhRef symbol : ListElements(bucket)) {
-        const lhRef value = symbolValue(symbol);
-        if (!hasType(value, lhType::kSubr) && !hasType(value, lhType::kXSubr)) continue;
-        const std::string name = lowerCase(stringView(symbolName(symbol)));
-        if (!documented.contains(name) && !documented.contains(packageName + ":" + name)) {
-          missing.push_back(packageName + ":" + name);
-        }
-      }
-    }
+  std::string missing;
+  for (const std::string& primitive : definedPrimitives()) {
+    if (!isDocumented(primitive, documented)) missing += " " + primitive;
   }
-  std::string list;
-  for (const std::string& name : missing) list += " " + name;
-  EXPECT_TRUE(missing.empty()) << "give each a line in a table of docs/primitives/:" << list;
+  EXPECT_TRUE(missing.empty()) << "give each a line in a table of docs/primitives/:" << missing;
+}
+
+// The number that `pattern` finds in a document, or -1.
+int statedCount(const std::string& document, const std::string& pattern) {
+  const std::string text = os::readFile(document).value_or("");
+  std::smatch found;
+  return std::regex_search(text, found, std::regex(pattern)) ? std::stoi(found[1]) : -1;
+}
+
+// How many primitives these documents of docs/primitives/ give a line to.
+int documentedPrimitives(std::initializer_list<const char*> documents) {
+  std::set<std::string> documented;
+  for (const char* document : documents) {
+    documented.merge(documentedNames(DOCS_FOLDER "/primitives/" + std::string(document)));
+  }
+  int count = 0;
+  for (const std::string& primitive : definedPrimitives()) {
+    count += isDocumented(primitive, documented) ? 1 : 0;
+  }
+  return count;
+}
+
+// A primitive added to a document of docs/primitives/ changes these.
+TEST_F(DefinitionChain, TheDocumentsCountThePrimitivesTheyList) {
+  EXPECT_EQ(statedCount(DOCS_FOLDER "/primitives/photoshop.md", "These (\\d+) primitives"),
+            documentedPrimitives({"photoshop.md"}));
+  EXPECT_EQ(statedCount(DOCS_FOLDER "/../README.md", "program (\\d+) primitives"),
+            documentedPrimitives({"photoshop.md", "toolkit.md"}));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "flaexport/psd/effect_blocks.h"
 #include "samples/builder/effect_descriptors.h"
@@ -19,6 +22,7 @@ namespace {
 using namespace builder;
 
 constexpr int32_t kGlobalAngle = 77;
+constexpr int kFullTurn = 360;
 constexpr Rect kBounds{-3, 5, 17, 20};
 
 // Every channel varies, and the alpha has a soft side, a hard side and a hole.
@@ -76,10 +80,11 @@ Items gradientFill(const std::string& type, int angle = 25) {
   return usual({{"Type", enumerated("GrdT", type)}, {"Angl", degrees(angle)}, {"Grad", rainbow()}});
 }
 
-Items stroke(const std::string& position, const std::string& paint) {
+Items stroke(const std::string& position, const std::string& paint, int angle = 25) {
   return usual({{"Styl", enumerated("FStl", position)},
                 {"PntT", enumerated("FrFl", paint)},
                 {"Type", enumerated("GrdT", "Lnr ")},
+                {"Angl", degrees(angle)},
                 {"Grad", rainbow()},
                 {"Ptrn", patternNamed("tile")}});
 }
@@ -97,6 +102,163 @@ Items tiles() { return usual({{"Ptrn", patternNamed("tile")}, {"phase", point({2
 
 std::string oldBevel(uint8_t style, int32_t depth, bool down = false) {
   return legacyBevel({style, rgb(0xFFF0D0, 230), rgb(0x102040, 150), -50, depth, 3, down});
+}
+
+// The words of an effect in reference/cases.txt, taken in turn.
+class Words {
+ public:
+  explicit Words(const std::string& text) {
+    std::istringstream words(text);
+    for (std::string word; words >> word;) words_.push_back(word);
+  }
+
+  bool empty() const { return next_ == words_.size(); }
+
+  std::string word() {
+    if (empty()) throw std::invalid_argument("a word is missing");
+    return words_[next_++];
+  }
+
+  // A code of fewer than four letters is written without its blanks.
+  std::string code() {
+    std::string code = word();
+    if (code.size() < 4) code.resize(4, ' ');
+    return code;
+  }
+
+  int number() { return std::stoi(word()); }
+  int numberOr(int otherwise) { return empty() ? otherwise : number(); }
+
+  bool flag(const std::string& expected) {
+    const bool taken = !empty() && words_[next_] == expected;
+    next_ += taken ? 1 : 0;
+    return taken;
+  }
+
+  template <typename Value>
+  Value end(Value value) const {
+    if (!empty()) throw std::invalid_argument("\"" + words_[next_] + "\" is left over");
+    return value;
+  }
+
+ private:
+  std::vector<std::string> words_;
+  size_t next_ = 0;
+};
+
+// What each recipe of the descriptor form makes of the words that follow it.
+const std::map<std::string, std::function<Items(Words&)>> kRecipes = {
+    {"usual", [](Words&) { return usual(); }},
+    {"tiles", [](Words&) { return tiles(); }},
+    {"gradient",
+     [](Words& words) {
+       const std::string type = words.code();
+       return gradientFill(type, words.numberOr(25));
+     }},
+    {"stroke",
+     [](Words& words) {
+       const std::string position = words.code();
+       const std::string paint = words.code();
+       return stroke(position, paint, words.numberOr(25));
+     }},
+    {"contoured",
+     [](Words& words) {
+       const std::string key = words.code();
+       return contoured(key, words.number());
+     }},
+    {"inverted",
+     [](Words&) {
+       return usual({{"Invr", boolean(true)}});
+     }},
+    {"edge",
+     [](Words&) {
+       return usual({{"glwS", enumerated("IGSr", "SrcE")}});
+     }},
+    {"bevel",
+     [](Words& words) {
+       const std::string style = words.code();
+       return bevel(style, words.empty() ? "In  " : words.code());
+     }},
+    {"rainbow",
+     [](Words&) {
+       return usual({{"Grad", rainbow()}});
+     }},
+    {"global",
+     [](Words&) {
+       return usual({{"uglg", boolean(true)}});
+     }},
+    {"distant",
+     [](Words&) {
+       return usual({{"Dstn", pixels(9)}, {"Clr ", color(rgb(0x004000))}});
+     }},
+};
+
+// The older records' recipes: a fill, a bevel's style and depth, or the colours of a glow or a
+// shadow.
+std::string legacyRecord(const std::string& key, Words& words) {
+  const std::map<std::string, LegacyHalo> colors = {
+      {"halo", {.color = rgb(0xE02060, 200), .blur = 3, .intensity = 250}},
+      {"green", {.color = rgb(0x20C040, 140), .blur = 2}}};
+  const std::map<std::string, bool> fromEdge = {{"edge", true}, {"centre", false}};
+  if (key == "sofi") {
+    if (words.word() != "fill") throw std::invalid_argument("no such fill");
+    return legacyFill(rgb(0x3050F0, 128));
+  }
+  if (key == "bevl") {
+    const int style = words.number();
+    const int depth = words.number();
+    return oldBevel(static_cast<uint8_t>(style), depth, words.flag("down"));
+  }
+  const LegacyHalo& halo = colors.at(words.word());
+  if (key == "isdw" || key == "dsdw") {
+    const int angle = words.number();
+    return legacyShadow(key, halo, angle, words.number());
+  }
+  if (key == "iglw") return legacyInnerGlow(halo, fromEdge.at(words.word()));
+  if (key == "oglw") return legacyOuterGlow(halo);
+  throw std::invalid_argument("no record " + key);
+}
+
+struct Case {
+  std::string name;
+  EffectList effects;
+};
+
+// The cases of reference/cases.txt: a name, its effects and the reference's checksum, parted by
+// tabs.
+std::vector<Case> cases() {
+  std::vector<Case> read;
+  std::ifstream file(EFFECTS_CASES);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    std::istringstream fields(line);
+    std::string name;
+    std::string effects;
+    std::getline(fields, name, '\t');
+    std::getline(fields, effects, '\t');
+    std::vector<std::pair<std::string, Items>> modernEffects;
+    std::vector<std::string> records;
+    for (size_t start = 0; start <= effects.size();) {
+      const size_t end = std::min(effects.find(" + ", start), effects.size());
+      try {
+        Words words(effects.substr(start, end - start));
+        const std::string key = words.word();
+        if (name.starts_with("legacy: ")) {
+          records.push_back(words.end(legacyRecord(key, words)));
+        } else {
+          const auto recipe = kRecipes.find(words.word());
+          if (recipe == kRecipes.end()) throw std::invalid_argument("no such recipe");
+          modernEffects.emplace_back(key, words.end(recipe->second(words)));
+        }
+      } catch (const std::exception& fault) {
+        throw std::invalid_argument(name + ": " + effects.substr(start, end - start) + ": " +
+                                    fault.what());
+      }
+      start = end + 3;
+    }
+    read.push_back({name, records.empty() ? modern(modernEffects) : older(records)});
+  }
+  return read;
 }
 
 // What the reference in reference/ draws for a case: it is written apart from the renderer, from
@@ -173,85 +335,49 @@ testing::AssertionResult drawsAsTheReference(const std::string& name, const Laye
   return testing::AssertionSuccess();
 }
 
-struct Picture {
-  const char* name;
-  EffectList effects;
-};
-
-void expectPictures(const std::string& form, const std::vector<Picture>& pictures) {
-  for (const Picture& picture : pictures) {
-    EXPECT_TRUE(drawsAsTheReference(form + ": " + picture.name,
-                                    renderLayerEffects(subject(), picture.effects)));
+// The reference reads the same cases, so that neither draws one that the other does not know.
+TEST(Renderer, DrawsEveryCaseToTheUnitAsTheReference) {
+  std::vector<Case> known;
+  try {
+    known = cases();
+  } catch (const std::exception& fault) {
+    FAIL() << EFFECTS_CASES << ": " << fault.what();
   }
+  std::set<std::string> names;
+  for (const Case& drawn : known) {
+    names.insert(drawn.name);
+    EXPECT_TRUE(drawsAsTheReference(drawn.name, renderLayerEffects(subject(), drawn.effects)));
+  }
+  for (const auto& [name, drawing] : referenceDrawings()) {
+    EXPECT_TRUE(names.contains(name))
+        << "the reference draws \"" << name << "\", which " << EFFECTS_CASES << " does not hold";
+  }
+  EXPECT_EQ(names.size(), known.size()) << "two cases have one name";
 }
 
-TEST(Renderer, DrawsDescriptorEffectsToTheUnit) {
-  const Items edgeGlow = usual({{"glwS", enumerated("IGSr", "SrcE")}});
-  const Items globalLight = usual({{"uglg", boolean(true)}});
-  expectPictures("descriptor",
-                 {{"colour", modern({{"SoFi", usual()}})},
-                  {"pattern", modern({{"patternFill", tiles()}})},
-                  {"linear", modern({{"GrFl", gradientFill("Lnr ")}})},
-                  {"upright", modern({{"GrFl", gradientFill("Lnr ", -90)}})},
-                  {"at 89 degrees", modern({{"GrFl", gradientFill("Lnr ", 89)}})},
-                  {"at 90 degrees", modern({{"GrFl", gradientFill("Lnr ", 90)}})},
-                  {"at 91 degrees", modern({{"GrFl", gradientFill("Lnr ", 91)}})},
-                  {"reflected", modern({{"GrFl", gradientFill("Rflc", 115)}})},
-                  {"radial", modern({{"GrFl", gradientFill("Rdl ")}})},
-                  {"angle", modern({{"GrFl", gradientFill("Angl", -160)}})},
-                  {"diamond", modern({{"GrFl", gradientFill("Dmnd")}})},
-                  {"outer stroke", modern({{"FrFX", stroke("OutF", "SClr")}})},
-                  {"inner stroke", modern({{"FrFX", stroke("InsF", "GrFl")}})},
-                  {"centre stroke", modern({{"FrFX", stroke("CtrF", "Ptrn")}})},
-                  {"satin", modern({{"ChFX", contoured("MpgS", 100)}})},
-                  {"inverted satin", modern({{"ChFX", usual({{"Invr", boolean(true)}})}})},
-                  {"edge glow", modern({{"IrGl", edgeGlow}})},
-                  {"centre glow", modern({{"IrGl", contoured("TrnS", 60)}})},
-                  {"inner shadow", modern({{"IrSh", contoured("TrnS", 100)}})},
-                  {"outer bevel", modern({{"ebbl", bevel("OtrB")}})},
-                  {"inner bevel", modern({{"ebbl", bevel("InrB")}})},
-                  {"sunken bevel", modern({{"ebbl", bevel("InrB", "Out ")}})},
-                  {"emboss", modern({{"ebbl", bevel("Embs")}})},
-                  {"pillow", modern({{"ebbl", bevel("PlEb")}})},
-                  {"stroke emboss", modern({{"ebbl", bevel("strokeEmboss")}})},
-                  {"glow without its contour", modern({{"OrGl", contoured("TrnS", 60)}})},
-                  {"gradient glow", modern({{"OrGl", usual({{"Grad", rainbow()}})}})},
-                  {"shadow", modern({{"DrSh", contoured("TrnS", 100)}})},
-                  {"global shadow", modern({{"DrSh", globalLight}})},
-                  {"all, stored in reverse",
-                   modern({{"DrSh", usual()},
-                           {"OrGl", usual()},
-                           {"ebbl", bevel("Embs")},
-                           {"IrSh", usual({{"Dstn", pixels(9)}, {"Clr ", color(rgb(0x004000))}})},
-                           {"IrGl", edgeGlow},
-                           {"ChFX", usual()},
-                           {"GrFl", gradientFill("Rdl ")},
-                           {"FrFX", stroke("CtrF", "SClr")},
-                           {"patternFill", tiles()},
-                           {"SoFi", usual()}})}});
-}
-
-TEST(Renderer, DrawsLegacyEffectsToTheUnit) {
-  const LegacyHalo halo{.color = rgb(0xE02060, 200), .blur = 3, .intensity = 250};
-  const LegacyHalo green{.color = rgb(0x20C040, 140), .blur = 2};
-  const std::string fill = legacyFill(rgb(0x3050F0, 128));
-  expectPictures(
-      "legacy",
-      {{"fill", older({fill})},
-       {"edge glow", older({legacyInnerGlow(halo, true)})},
-       {"centre glow", older({legacyInnerGlow(halo, false)})},
-       {"inner shadow", older({legacyShadow("isdw", halo, 120, 7)})},
-       {"outer bevel", older({oldBevel(1, 4)})},
-       {"inner bevel", older({oldBevel(2, 20)})},
-       {"flat bevel", older({oldBevel(2, 0)})},
-       {"emboss", older({oldBevel(3, 7)})},
-       {"sunken pillow", older({oldBevel(4, 7, true)})},
-       {"unknown bevel", older({oldBevel(5, 7)})},
-       {"outer glow", older({legacyOuterGlow(halo)})},
-       {"shadow", older({legacyShadow("dsdw", halo, -40, 10)})},
-       {"all, stored in reverse",
-        older({legacyShadow("dsdw", green, 120, 10), legacyOuterGlow(halo), oldBevel(3, 7),
-               legacyShadow("isdw", green, 120, 4), legacyInnerGlow(halo, true), fill})}});
+// Whatever the sign, below a turn or beyond it.
+TEST(Renderer, DrawsAGradientAlikeAtAnAngleAndThatPlusWholeTurns) {
+  const auto drawn = [](const std::string& type, int angle) {
+    return renderLayerEffects(subject(), modern({{"GrFl", gradientFill(type, angle)}}));
+  };
+  for (const char* type : {"Lnr ", "Rflc", "Angl", "Dmnd"}) {
+    // -180 is drawn as stored, and so is the angle a turn below 180.
+    for (const int angle : {-160, -90, 0, 25, 90, 180}) {
+      const LayerImage once = drawn(type, angle);
+      for (const int turns : {-2, -1, 1, 2}) {
+        if (angle + turns * kFullTurn == -180) continue;
+        const LayerImage turned = drawn(type, angle + turns * kFullTurn);
+        ASSERT_EQ(turned.bounds(), once.bounds());
+        int differing = 0;
+        for (int32_t y = once.bounds().top; y < once.bounds().bottom; ++y) {
+          for (int32_t x = once.bounds().left; x < once.bounds().right; ++x) {
+            differing += turned.at(x, y) == once.at(x, y) ? 0 : 1;
+          }
+        }
+        EXPECT_EQ(differing, 0) << type << " at " << angle << " and " << turns << " turns";
+      }
+    }
+  }
 }
 
 TEST(Renderer, AGlowTakesItsRoomEvenIfItCannotBeSeen) {

@@ -1,8 +1,10 @@
 """The pictures that the renderer's tests draw: one layer, and each case's effects on it.
 
-A case's name is the one the tests give it. Its checksum is the CRC-32 of the pixels that this
-reference draws for it: one that changes means that users' exports change.
+The cases are listed in cases.txt, which the renderer's tests read too. Each effect there is a key
+and a recipe, whose parameters are made here.
 """
+
+import os
 
 from gradient import merged
 from image import painted
@@ -55,9 +57,9 @@ def gradient_fill(kind, angle=25):
     return usual(("Type", kind), ("Angl", angle), ("Grad", RAINBOW))
 
 
-def stroke(position, paint):
-    return usual(("Styl", position), ("PntT", paint), ("Type", "Lnr "), ("Grad", RAINBOW),
-                 ("Ptrn", TILE))
+def stroke(position, paint, angle=25):
+    return usual(("Styl", position), ("PntT", paint), ("Type", "Lnr "), ("Angl", angle),
+                 ("Grad", RAINBOW), ("Ptrn", TILE))
 
 
 def bevel(style, direction="In  "):
@@ -66,7 +68,6 @@ def bevel(style, direction="In  "):
 
 
 TILES = usual(("Ptrn", TILE), ("phaz", (2, -4)))
-EDGE_GLOW = usual(("glwS", "SrcE"))
 
 
 # The older records. A colour is complete, its top byte opaque.
@@ -96,66 +97,89 @@ def old_bevel(style, depth, down=False):
                     (1400, int(down))]
 
 
-GROWN = (BOUNDS[0] - 3, BOUNDS[1] - 3, BOUNDS[2] + 3, BOUNDS[3] + 3)
 
-DESCRIPTOR_CASES = [
-    ("colour", modern(("SoFi", usual())), 0x5DAAC5E9),
-    ("pattern", modern(("PtFi", TILES)), 0xA36E0C02),
-    ("linear", modern(("GrFl", gradient_fill("Lnr "))), 0x51D1E2AC),
-    ("upright", modern(("GrFl", gradient_fill("Lnr ", -90))), 0xD8F5670F),
-    ("at 89 degrees", modern(("GrFl", gradient_fill("Lnr ", 89))), 0x65FB4585),
-    ("at 90 degrees", modern(("GrFl", gradient_fill("Lnr ", 90))), 0x02D2622A),
-    ("at 91 degrees", modern(("GrFl", gradient_fill("Lnr ", 91))), 0x00321BF4),
-    ("reflected", modern(("GrFl", gradient_fill("Rflc", 115))), 0x502C71C6),
-    ("radial", modern(("GrFl", gradient_fill("Rdl "))), 0x92950382),
-    ("angle", modern(("GrFl", gradient_fill("Angl", -160))), 0x2BBE21CB),
-    ("diamond", modern(("GrFl", gradient_fill("Dmnd"))), 0x2ACCED5F),
-    ("outer stroke", modern(("FrFX", stroke("OutF", "SClr"))), 0x3DC5A87D),
-    ("inner stroke", modern(("FrFX", stroke("InsF", "GrFl"))), 0xD696DBDD),
-    ("centre stroke", modern(("FrFX", stroke("CtrF", "Ptrn"))), 0x91D795A6),
-    ("satin", modern(("ChFX", contoured("MpgS", 100))), 0xE9CE4F34),
-    ("inverted satin", modern(("ChFX", usual(("Invr", 1)))), 0x07DE8199),
-    ("edge glow", modern(("IrGl", EDGE_GLOW)), 0x22BC697B),
-    ("centre glow", modern(("IrGl", contoured("TrnS", 60))), 0x0741F976),
-    ("inner shadow", modern(("IrSh", contoured("TrnS", 100))), 0x9B9930CC),
-    ("outer bevel", modern(("ebbl", bevel("OtrB"))), 0x672A83E3),
-    ("inner bevel", modern(("ebbl", bevel("InrB"))), 0xE81F846A),
-    ("sunken bevel", modern(("ebbl", bevel("InrB", "Out "))), 0xCAEF4A70),
-    ("emboss", modern(("ebbl", bevel("Embs"))), 0x35BD25D2),
-    ("pillow", modern(("ebbl", bevel("PlEb"))), 0xA14EE3B6),
-    ("stroke emboss", modern(("ebbl", bevel("stem"))), 0x4DF785F9),
-    ("glow without its contour", modern(("OrGl", contoured("TrnS", 60))), 0xB9CB6A99),
-    ("gradient glow", modern(("OrGl", usual(("Grad", RAINBOW)))), 0xB1BBD43B),
-    ("shadow", modern(("DrSh", contoured("TrnS", 100))), 0x43EB7E57),
-    ("global shadow", modern(("DrSh", usual(("uglg", 1)))), 0x664B2DC1),
-    ("all, stored in reverse",
-     modern(("DrSh", usual()), ("OrGl", usual()), ("ebbl", bevel("Embs")),
-            ("IrSh", usual(("Dstn", 9), ("Clr ", 0x004000))), ("IrGl", EDGE_GLOW), ("ChFX", usual()),
-            ("GrFl", gradient_fill("Rdl ")), ("FrFX", stroke("CtrF", "SClr")), ("PtFi", TILES),
-            ("SoFi", usual())),
-     0xB41DFC7C),
-]
 
-LEGACY_CASES = [
-    ("fill", older(FILL), 0xA003800D),
-    ("edge glow", older(legacy_glow("iglw", *HALO, from_edge=True)), 0x47141A21),
-    ("centre glow", older(legacy_glow("iglw", *HALO, from_edge=False)), 0x50A9841C),
-    ("inner shadow", older(legacy_shadow("isdw", *HALO, 120, 7)), 0x2A73655D),
-    ("outer bevel", older(old_bevel(1, 4)), 0xDC0BD4D2),
-    ("inner bevel", older(old_bevel(2, 20)), 0x20788E85),
-    ("flat bevel", older(old_bevel(2, 0)), 0xCE7ED94F),
-    ("emboss", older(old_bevel(3, 7)), 0x3D262923),
-    ("sunken pillow", older(old_bevel(4, 7, True)), 0xAC24349A),
-    ("unknown bevel", older(old_bevel(5, 7)), 0xE98B93F0),
-    ("outer glow", older(legacy_glow("oglw", *HALO)), 0x3DC1B69E),
-    ("shadow", older(legacy_shadow("dsdw", *HALO, -40, 10)), 0xE2F6396B),
-    ("all, stored in reverse",
-     older(legacy_shadow("dsdw", *GREEN, 120, 10), legacy_glow("oglw", *HALO), old_bevel(3, 7),
-           legacy_shadow("isdw", *GREEN, 120, 4), legacy_glow("iglw", *HALO, from_edge=True), FILL),
-     0x3955573B),
-]
+class Words:
+    """The words of an effect in cases.txt, taken in turn; a case that leaves one is refused."""
 
-CASES = {
-    **{"descriptor: " + name: (effects, crc) for name, effects, crc in DESCRIPTOR_CASES},
-    **{"legacy: " + name: (effects, crc) for name, effects, crc in LEGACY_CASES},
+    def __init__(self, words):
+        self.words = list(words)
+
+    def word(self):
+        return self.words.pop(0)
+
+    def code(self):
+        return self.word().ljust(4)
+
+    def number(self, default=None):
+        return int(self.words.pop(0)) if self.words or default is None else default
+
+    def flag(self, word):
+        """Whether the next word is `word`, which is then taken."""
+        taken = self.words[:1] == [word]
+        del self.words[:taken]
+        return taken
+
+    def end(self, value):
+        if self.words:
+            raise ValueError(f"cases.txt: {' '.join(self.words)!r} left over")
+        return value
+
+
+# What each recipe of the descriptor form makes of the words that follow it.
+RECIPES = {
+    "usual": lambda words: usual(),
+    "tiles": lambda words: TILES,
+    "gradient": lambda words: gradient_fill(words.code(), words.number(25)),
+    "stroke": lambda words: stroke(words.code(), words.code(), words.number(25)),
+    "contoured": lambda words: contoured(words.code(), words.number()),
+    "inverted": lambda words: usual(("Invr", 1)),
+    "edge": lambda words: usual(("glwS", "SrcE")),
+    "bevel": lambda words: bevel(words.code(), words.code() if words.words else "In  "),
+    "rainbow": lambda words: usual(("Grad", RAINBOW)),
+    "global": lambda words: usual(("uglg", 1)),
+    "distant": lambda words: usual(("Dstn", 9), ("Clr ", 0x004000)),
 }
+
+# The older records' recipes: a fill, a bevel's style and depth, or the colours of a glow or a
+# shadow.
+LEGACY_COLORS = {"halo": HALO, "green": GREEN}
+
+# The names that documents store for what the renderer knows by a code.
+STORED = {"patternFill": "PtFi", "strokeEmboss": "stem"}
+
+
+def legacy_record(key, words):
+    if key == "sofi":
+        return {"fill": FILL}[words.word()]
+    if key == "bevl":
+        return old_bevel(words.number(), words.number(), words.flag("down"))
+    colors = LEGACY_COLORS[words.word()]
+    if key in ("isdw", "dsdw"):
+        return legacy_shadow(key, *colors, words.number(), words.number())
+    if key == "iglw":
+        return legacy_glow(key, *colors, from_edge={"edge": True, "centre": False}[words.word()])
+    return legacy_glow(key, *colors)
+
+
+def effect(text, legacy):
+    key, *words = (STORED.get(word, word) for word in text.split(" "))
+    words = Words(words)
+    if legacy:
+        return older(words.end(legacy_record(key, words)))[0]
+    return modern((key, words.end(RECIPES[words.word()](words))))[0]
+
+
+def read_cases(path):
+    """The cases by name: each one's effects and the checksum that pins its picture."""
+    cases = {}
+    with open(path, encoding="ascii") as file:
+        for line in file:
+            if line.strip() and not line.startswith("#"):
+                name, effects, crc = line.rstrip("\n").split("\t")
+                legacy = name.startswith("legacy: ")
+                cases[name] = ([effect(text, legacy) for text in effects.split(" + ")], int(crc, 16))
+    return cases
+
+
+CASES = read_cases(os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases.txt"))

@@ -1,4 +1,5 @@
-"""expected.py FILE: draws every case of the renderer's tests and writes what it drew to FILE.
+"""expected.py FILE: draws every case of cases.txt, which the renderer's tests read too, and writes
+what it drew to FILE.
 
 expected.py --check: says which cases no longer draw the picture that their checksum pins.
 
@@ -7,7 +8,7 @@ pixels in hexadecimal, four bytes each (blue, green, red, alpha), row by row fro
 
 The build writes FILE for the renderer's tests, which compare every case with it pixel by pixel.
 To change what an effect draws, change it here first, from the behaviour it is to have, then the
-renderer; the checksums that --check finds moved are then updated in cases.py, with the reason.
+renderer; the checksums that --check finds moved are then updated in cases.txt, with the reason.
 """
 
 import sys

@@ -140,8 +140,18 @@ def fill(image, ramp, place_of):
         image.at(x, y)[ALPHA] = ramp.opacity_at(place)
 
 
+def direction(angle):
+    """An angle and the same plus whole turns are one direction. Documents keep theirs from -180 to
+    180 degrees, and those are drawn as stored; any other is first brought into that range by whole
+    turns (a half turn to 180)."""
+    if -180 <= angle <= 180:
+        return angle
+    turned = angle % 360
+    return turned - 360 if turned > 180 else turned
+
+
 def fill_linear(image, stops, angle, reflected):
-    turned = angle + 90
+    turned = direction(angle) + 90
     theta = turned * PI * ONE_180TH
     phi = (90 - turned) * PI * ONE_180TH
     length = int(span(theta, image.width, image.height))
@@ -173,14 +183,14 @@ def turn_from_below(dx, dy, theta):
 
 
 def fill_angle(image, stops, angle):
-    theta = angle * PI * ONE_180TH
+    theta = direction(angle) * PI * ONE_180TH
     count = int(span(theta, image.width, image.height) * PI)
     ramp = Ramp(stops, count)
     fill(image, ramp, lambda dx, dy: int(count * turn_from_below(dx, dy, theta) * ONE_TWO_PITH))
 
 
 def fill_diamond(image, stops, angle):
-    theta = angle * PI * ONE_180TH
+    theta = direction(angle) * PI * ONE_180TH
     ramp = Ramp(stops, int(span(theta, image.width, image.height)) >> 1)
 
     def place_of(dx, dy):
