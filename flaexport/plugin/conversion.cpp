@@ -11,10 +11,11 @@ std::optional<LayerImage> pictureOf(const PsdLayer& layer, PsdFile& reader,
                                     Conversion& conversion) {
   try {
     LayerImage image = reader.loadLayer(layer);
-    if (!layer.applyEffects(image)) {
-      conversion.withoutEffects.push_back(layer.name);
-    } else if (layer.effects.hasUnreadEffects()) {
-      conversion.withoutSomeEffects.push_back(layer.name);
+    const bool drawn = layer.applyEffects(image);
+    if (!drawn || layer.effects.hasUnreadEffects()) {
+      // The renderer draws at least one effect of any list that it draws at all.
+      const bool keepsSome = drawn && layer.effects.hasEffects();
+      (keepsSome ? conversion.withoutSomeEffects : conversion.withoutEffects).push_back(layer.name);
     }
     return image;
   } catch (const Error& error) {

@@ -14,8 +14,9 @@ struct Conversion {
   FlashFile file;
   // The names of the layers that the user would miss, wholly or in part.
   std::vector<std::string> leftOut = {};
+  // Those of which no effect was drawn, though they have some that may be switched on.
   std::vector<std::string> withoutEffects = {};
-  // Those with effects that the reader could not read.
+  // Those of which some effects were drawn, and others could not be read.
   std::vector<std::string> withoutSomeEffects = {};
 
   // A message that names them. Empty if there are none.

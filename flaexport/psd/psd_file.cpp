@@ -83,6 +83,8 @@ void PsdFile::readLayerSection(PsdDocument& document) {
 }
 
 LayerImage PsdFile::loadLayer(const PsdLayer& layer) {
+  // Some writers name a compression in a marker's empty channels that no other channel may have.
+  require(!layer.isSetMarker() || layer.bounds.area() > 0, ErrorCode::kEmptyLayer);
   const PsdStream::Excursion excursion(stream_, layer.channelDataOffset);
   return render(layer, layer.mergedChannelCount
                            ? readMergedChannels(stream_, layer.bounds, *layer.mergedChannelCount)

@@ -19,7 +19,8 @@ class PsdFile {
   // image as its one layer.
   PsdDocument preread();
 
-  // The pixels of one of that document's layers, before its effects.
+  // The pixels of one of that document's layers, before its effects. A bare set marker throws
+  // kEmptyLayer before its channels are read.
   LayerImage loadLayer(const PsdLayer& layer);
 
  private:

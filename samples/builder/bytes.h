@@ -15,6 +15,11 @@ inline std::string u16(int64_t value) { return u8(value >> 8) + u8(value); }
 inline std::string u32(int64_t value) { return u16(value >> 16) + u16(value); }
 inline std::string zeros(size_t count) { return std::string(count, '\0'); }
 
+// With the first `old` changed, which must be there.
+inline std::string replaced(std::string bytes, const std::string& old, const std::string& with) {
+  return bytes.replace(bytes.find(old), old.size(), with);
+}
+
 inline std::string joined(const std::vector<std::string>& parts) {
   std::string bytes;
   for (const std::string& part : parts) bytes += part;

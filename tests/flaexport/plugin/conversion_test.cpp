@@ -105,18 +105,29 @@ TEST(Conversion, NamesWhatTheUserWouldMiss) {
             "These layers were exported without their effects:\n    no style\n    vast");
 }
 
+// A list that the reader could not read to its end keeps some of the layer's effects only if one of
+// those it did read was drawn.
 TEST(Conversion, NamesTheLayersWithEffectsThatCouldNotBeRead) {
+  const std::pair<std::string, Items> unread = {"dropShadowMulti", {}};
   const std::pair<std::string, Items> linearDodge = {"IrSh",
                                                      {{"Md  ", enumerated("BlnM", "linearDodge")}}};
+  const auto switchedOff = [](const std::string& block, const std::string& what) {
+    return replaced(block, what + boolean(true), what + boolean(false));
+  };
   const Conversion conversion = converted(
       {square("read").withBlock("lfx2", effectsBlock({{"SoFi", {}}})),
-       square("multi").withBlock("lfx2", effectsBlock({{"dropShadowMulti", {}}, {"SoFi", {}}})),
+       square("multi").withBlock("lfx2", effectsBlock({unread, {"SoFi", {}}})),
        square("dodge").withBlock("lfx2", effectsBlock({{"SoFi", {}}, linearDodge})),
-       square("no style").withBlock("lfx2", effectsBlock({{"ebbl", {}}, linearDodge}))});
-  EXPECT_THAT(namesIn(conversion), ElementsAre("read", "multi", "dodge", "no style"));
+       square("no style").withBlock("lfx2", effectsBlock({{"ebbl", {}}, linearDodge})),
+       square("off").withBlock("lfx2", switchedOff(effectsBlock({{"SoFi", {}}, unread}), "enab")),
+       square("none drawn").withBlock("lfx2", effectsBlock({{"Xtra", {}}, unread})),
+       square("all off").withBlock("lfx2", switchedOff(effectsBlock({unread}), "masterFXSwitch"))});
+  EXPECT_THAT(namesIn(conversion),
+              ElementsAre("read", "multi", "dodge", "no style", "off", "none drawn", "all off"));
   EXPECT_EQ(conversion.describeLosses(),
-            "These layers were exported without their effects:\n    no style\n\n"
-            "These layers were exported without some of their effects:\n    multi\n    dodge");
+            "These layers were exported without their effects:\n    multi\n    no style\n    off\n"
+            "    none drawn\n\n"
+            "These layers were exported without some of their effects:\n    dodge");
 }
 
 }  // namespace

@@ -65,6 +65,27 @@ TEST_F(EaselExport, AFailureLeavesTheEarlierFileAndGivesStatusOne) {
   EXPECT_EQ(contents("doc.psd.fla"), "earlier");
 }
 
+// Some writers give the empty channels of a set's markers a compression that is read nowhere else.
+TEST_F(EaselExport, ABareSetMarkerGivesNothingWhateverItsChannelsSay) {
+  const auto withMarkers = [](const std::function<Layer(Layer)>& marked) {
+    const std::vector<Layer> layers = {square("below"), marked(setEnd()), square("inside"),
+                                       marked(layerSet("set").hidden()), square("above")};
+    return Document{4, 4, layers}.bytes();
+  };
+  home.write("plain.psd", withMarkers([](Layer marker) { return marker; }));
+  ASSERT_EQ(run("plain.psd"), 0);
+  ASSERT_EQ(contents("errors"), "");
+  for (const int compression : {2, 3}) {
+    home.write("marked.psd", withMarkers([&](Layer marker) {
+                 for (Channel& channel : marker.channels) channel.data = u16(compression) + "xy";
+                 return marker;
+               }));
+    EXPECT_EQ(run("marked.psd"), 0);
+    EXPECT_EQ(contents("errors"), "") << compression;
+    EXPECT_TRUE(contents("marked.psd.fla") == contents("plain.psd.fla")) << compression;
+  }
+}
+
 TEST_F(EaselExport, SaysWhatIsWrongWithAPath) {
   std::filesystem::create_directory(home.path("doc.psd.fla"));
   const std::pair<std::string, std::string> cases[] = {

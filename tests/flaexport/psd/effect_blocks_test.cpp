@@ -25,10 +25,6 @@ EffectList effectsOf(const Items& blocks) {
   return PsdFile(PsdStream::fromBytes(document.bytes())).preread().layers.front().effects;
 }
 
-std::string replaced(std::string bytes, const std::string& old, const std::string& with) {
-  return bytes.replace(bytes.find(old), old.size(), with);
-}
-
 const std::string kFill = legacyFill(rgb(0x102030, 128));
 
 TEST(DescriptorEffects, HoldEveryKindOfValue) {

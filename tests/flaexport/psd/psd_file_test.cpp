@@ -209,10 +209,19 @@ TEST(LayerPixels, SaysWhyALayerCannotBeLoaded) {
     layer.bounds = bounds;
     return layer;
   };
+  // The channels of a bare marker are not read: some writers give them compressions of their own.
+  const auto bareMarker = [](int32_t sectionType, int compression) {
+    Layer layer = paintedLayer("marker", {}, varied).withBlock("lsct", u32(sectionType));
+    for (Channel& channel : layer.channels) channel.data = u16(compression) + "xy";
+    return layer;
+  };
   const Rect vast{0, 0, kMaxCoordinate, kMaxCoordinate};
   const std::pair<Layer, ErrorCode> cases[] = {
       {paintedLayer("empty", {}, varied), ErrorCode::kEmptyLayer},
       {Layer{"inside out", {0, 0, -1, -1}, {{0, u16(1)}}}, ErrorCode::kEmptyLayer},
+      {bareMarker(1, 2), ErrorCode::kEmptyLayer},
+      {bareMarker(3, 3), ErrorCode::kEmptyLayer},
+      {withRed(u16(2) + "xy").withBlock("lsct", u32(1)), ErrorCode::kBadFile},
       {plain().withoutChannel(-1), ErrorCode::kNoTransparency},
       {plain().withoutChannel(1), ErrorCode::kMissingColorChannel},
       {Layer{"real mask", kSquare, {{-3, u16(0)}}}, ErrorCode::kBadChannelId},
