@@ -28,14 +28,25 @@ bool writeFile(const std::string& path, std::string_view bytes) {
   return written && closed && replacement.commit();
 }
 
-FileReplacement::FileReplacement(const std::string& target)
-    : target_(linkedFile(target)),
-      draft_(target_ + "." + std::to_string(std::random_device()()) + ".tmp") {}
+namespace {
 
-FileReplacement::~FileReplacement() { std::remove(draft_.c_str()); }
+uint32_t randomName() { return std::random_device()(); }
 
-bool FileReplacement::commit(std::chrono::milliseconds patience) {
-  return moveFile(draft_, target_, patience);
+}  // namespace
+
+uint32_t (*FileReplacement::nameSource)() = randomName;
+
+// Short, since a target's name may be as long as the system allows.
+std::string FileReplacement::draftName() const {
+  const char* const separators = directorySeparator() == '/' ? "/" : "/\\:";
+  const size_t folderLength = target_.find_last_of(separators) + 1;  // 0 where there is none
+  std::array<char, sizeof "~01234567.tmp"> name;
+  std::snprintf(name.data(), name.size(), "~%08x.tmp", static_cast<unsigned>(nameSource()));
+  return target_.substr(0, folderLength) + name.data();
+}
+
+FileReplacement::~FileReplacement() {
+  if (!inPlace()) std::remove(draft_.c_str());
 }
 
 }  // namespace os

@@ -42,13 +42,18 @@ std::optional<FileStatus> fileStatus(const std::string& path);
 bool moveFile(const std::string& from, const std::string& to,
               std::chrono::milliseconds patience = {});
 
-// The file that a path names, once the links on its way are followed; the path itself if it names
-// nothing.
+// The file that a path names, once the links on its way are followed; where the last link names
+// a file not made yet, that file; the path itself if it names nothing.
 std::string linkedFile(const std::string& path);
 
-// New contents for a file, written under another name beside it, so that the file is either
-// replaced whole or not touched. What has not been committed is removed. A link keeps pointing
-// where it did: it is the file it names that is replaced.
+// New contents for a file, written under a short name of its own beside it, so that the file is
+// either replaced whole or not touched. What has not been committed is removed. A link keeps
+// pointing where it did: it is the file it names that is replaced, or made. The new file is the
+// old one's owner, group and mode, setuid included, and on Windows its attributes and access.
+//
+// Where the draft cannot be made so, or the file has a second name that a new file would part
+// from it, or it is no plain file, the contents are written into the file itself, as they come:
+// a write that fails then leaves it partly written.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);
@@ -62,9 +67,20 @@ class FileReplacement {
   // Puts them in the target's place, as moveFile does. The file must have been closed.
   bool commit(std::chrono::milliseconds patience = {});
 
+  // Where the drafts' names come from. A name that anything already has is never used: another
+  // is drawn, a few times.
+  static uint32_t (*nameSource)();
+
  private:
+  static constexpr int kNamesToTry = 16;
+
+  bool inPlace() const { return draft_ == target_; }
+
+  // Beside the target, drawn afresh each time.
+  std::string draftName() const;
+
   std::string target_;
-  std::string draft_;
+  std::string draft_;  // the target itself where it is written in place
 };
 
 }  // namespace os

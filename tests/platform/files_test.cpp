@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "tests/platform/counted_draft_names.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -49,6 +50,29 @@ TEST(Files, AReplacementWaitsForTheEarlierFileToBeLetGo) {
   letGo.join();
   EXPECT_EQ(os::readFile(path), "later");
   EXPECT_EQ(entriesIn(folder), 1);
+}
+
+// A second name would keep the earlier bytes if a new file took the first.
+TEST(Files, AFileWithASecondNameIsWrittenInPlace) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "a longer, earlier text");
+  std::filesystem::create_hard_link(path, folder.path("second"));
+  ASSERT_TRUE(os::writeFile(path, "later"));
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(os::readFile(folder.path("second")), "later");
+  EXPECT_EQ(entriesIn(folder), 2);
+}
+
+TEST(Files, AReplacementLeavesWhatHasADraftsNameAlone) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "earlier");
+  const std::string standing = folder.write("~00000001.tmp", "another program's");
+  const CountedDraftNames names;
+  ASSERT_TRUE(os::writeFile(path, "later"));
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(os::readFile(standing), "another program's");
+  EXPECT_EQ(entriesIn(folder), 2);
+  EXPECT_EQ(CountedDraftNames::drawn, 2u);
 }
 
 TEST(Files, FoldersAndMissingFilesAreFailures) {

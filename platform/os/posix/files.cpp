@@ -1,13 +1,35 @@
 #include "platform/os/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
+#include <array>
+#include <cerrno>
+#include <climits>
 #include "platform/os/native_path.h"
 
 namespace os {
+namespace {
+
+// As many as the system itself follows.
+constexpr int kMostLinksFollowed = 40;
+
+constexpr mode_t kDraftMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kNewFileMode = 0666;  // as the C library makes a file, before the umask
+
+// What the replaced file was, where the draft can be made so. Its mode is given again once the
+// draft is written, since writing clears setuid; chown clears it too, so the owner comes first.
+bool takesOwnerAndMode(int draft, const struct stat& replaced) {
+  struct stat made;
+  const bool taken = fchown(draft, replaced.st_uid, replaced.st_gid) == 0 &&
+                     fchmod(draft, replaced.st_mode & ALLPERMS) == 0 && fstat(draft, &made) == 0 &&
+                     (made.st_mode & ALLPERMS) == (replaced.st_mode & ALLPERMS);
+  // Until then the writer must be able to open it.
+  return taken && fchmod(draft, kDraftMode) == 0;
+}
+
+}  // namespace
 
 char directorySeparator() { return '/'; }
 
@@ -26,15 +48,52 @@ bool moveFile(const std::string& from, const std::string& to, std::chrono::milli
   struct stat replaced;
   if (stat(to.c_str(), &replaced) == 0) {
     if (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0) return false;
-    chmod(from.c_str(), replaced.st_mode & ACCESSPERMS);
+    if (chmod(from.c_str(), replaced.st_mode & ALLPERMS) != 0) return false;
   }
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// A link that names a file not made yet has no real path, so the links are followed one by one.
 std::string linkedFile(const std::string& path) {
-  const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
-                                                             std::free);
-  return resolved ? std::string(resolved.get()) : path;
+  std::string file = path;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    struct stat status;
+    if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return file;
+    std::array<char, PATH_MAX> named;
+    const ssize_t length = readlink(file.c_str(), named.data(), named.size());
+    if (length < 0 || static_cast<size_t>(length) == named.size()) return file;
+    const std::string_view link(named.data(), static_cast<size_t>(length));
+    // A relative link is read from its own folder.
+    file = link.starts_with('/') ? std::string(link) : file.substr(0, file.rfind('/') + 1) += link;
+  }
+  return file;
+}
+
+FileReplacement::FileReplacement(const std::string& target)
+    : target_(linkedFile(target)), draft_(target_) {
+  struct stat replaced;
+  const bool exists = lstat(target_.c_str(), &replaced) == 0;
+  // A link still here is one too many to follow.
+  if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
+  for (int tried = 0; tried < kNamesToTry; ++tried) {
+    const std::string name = draftName();
+    const int draft = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                           exists ? kDraftMode : kNewFileMode);
+    if (draft < 0 && errno == EEXIST) continue;
+    if (draft < 0) return;
+    const bool taken = !exists || takesOwnerAndMode(draft, replaced);
+    close(draft);
+    if (taken) {
+      draft_ = name;
+    } else {
+      unlink(name.c_str());
+    }
+    return;
+  }
+}
+
+bool FileReplacement::commit(std::chrono::milliseconds patience) {
+  return inPlace() || moveFile(draft_, target_, patience);
 }
 
 std::string nativeBytes(const std::filesystem::path& path) { return path.native(); }

@@ -18,22 +18,82 @@ bool pathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+namespace {
+
 // A program that scans or indexes the file may hold it for a moment. A file that may not be written
 // to gives the same error, and so is tried for as long.
-bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
+template <typename Attempt>
+bool patiently(std::chrono::milliseconds patience, Attempt attempt) {
   constexpr std::chrono::milliseconds kPause{50};
   for (std::chrono::milliseconds waited{};; waited += kPause) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    if (attempt()) return true;
     const DWORD error = GetLastError();
+    // The replacing call says so of a file held open.
     const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
-                      error == ERROR_LOCK_VIOLATION;
+                      error == ERROR_LOCK_VIOLATION || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
     if (!held || waited >= patience) return false;
     Sleep(static_cast<DWORD>(kPause.count()));
   }
 }
 
+// Where it cannot be told, one.
+DWORD namesOf(const std::string& path) {
+  const HANDLE file =
+      CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  BY_HANDLE_FILE_INFORMATION facts;
+  const bool known = GetFileInformationByHandle(file, &facts);
+  CloseHandle(file);
+  return known ? facts.nNumberOfLinks : 1;
+}
+
+}  // namespace
+
+bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
+  return patiently(
+      patience, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); });
+}
+
 // Windows programs seldom meet links: a path is taken as it stands.
 std::string linkedFile(const std::string& path) { return path; }
+
+FileReplacement::FileReplacement(const std::string& target)
+    : target_(linkedFile(target)), draft_(target_) {
+  const DWORD attributes = GetFileAttributesA(target_.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (exists ? (attributes & FILE_ATTRIBUTE_DIRECTORY) || namesOf(target_) > 1
+             : GetLastError() != ERROR_FILE_NOT_FOUND) {
+    return;
+  }
+  for (int tried = 0; tried < kNamesToTry; ++tried) {
+    const std::string name = draftName();
+    const HANDLE draft = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (draft == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+    if (draft == INVALID_HANDLE_VALUE) return;
+    CloseHandle(draft);
+    draft_ = name;
+    return;
+  }
+}
+
+// Replacing, unlike moving, keeps the target's attributes and access rights.
+bool FileReplacement::commit(std::chrono::milliseconds patience) {
+  if (inPlace()) return true;
+  if (!pathExists(target_)) return moveFile(draft_, target_, patience);
+  return patiently(patience, [&] {
+    // What cannot be carried over fails the replacement, which leaves both files as they were.
+    constexpr DWORD kCarryingAll = 0;
+    if (ReplaceFileA(target_.c_str(), draft_.c_str(), nullptr, kCarryingAll, nullptr, nullptr)) {
+      return true;
+    }
+    // The target is gone, and the draft is still where it was.
+    const DWORD error = GetLastError();
+    const bool gone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_FILE_NOT_FOUND;
+    return gone && MoveFileExA(draft_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
+  });
+}
 
 std::string nativeBytes(const std::filesystem::path& path) {
   const auto convert = [&](char* bytes, int room) {

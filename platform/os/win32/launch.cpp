@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/os/win32/window_classes.h"
+
 namespace os {
 namespace {
 
@@ -44,10 +46,11 @@ std::string interpreter(const char* unnamed) {
 
 }  // namespace
 
+// What the system shows on the way, such as a choice of program, belongs to the host's window.
 bool openWithShell(const std::string& fileOrAddress) {
   constexpr INT_PTR kHighestError = 32;
-  const HINSTANCE result =
-      ShellExecuteA(nullptr, "open", fileOrAddress.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  const HINSTANCE result = ShellExecuteA(ownHostWindow(), "open", fileOrAddress.c_str(), nullptr,
+                                         nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > kHighestError;
 }
 

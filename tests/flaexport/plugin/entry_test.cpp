@@ -137,6 +137,21 @@ TEST_F(Entry, ReadsTheDocumentPathUpToItsCountOrItsNul) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path("art")), {}), 2);
 }
 
+// The host's record holds 255 bytes of the path, so a long name is given from its own folder.
+TEST_F(Entry, ExportsADocumentWhoseNameIsAsLongAsTheHostTakes) {
+  if (os::directorySeparator() == '\\') GTEST_SKIP() << "Windows takes no path this long";
+  constexpr size_t kLongName = 238;
+  const std::string name = std::string(kLongName - 4, 'd') + ".psd";
+  home.write("art/" + name, richDocument());
+  const std::filesystem::path kept = std::filesystem::current_path();
+  std::filesystem::current_path(home.path("art"));
+  ExportSession run(host, entry, name);
+  const std::string messages = messagesOf([&] { EXPECT_EQ(run.run(), 0); });
+  std::filesystem::current_path(kept);
+  EXPECT_EQ(messages, "");
+  EXPECT_TRUE(os::readFile(home.path("art/" + name + ".fla")));
+}
+
 TEST_F(Entry, WritesNothingWhenCancelled) {
   const os::DialogAnswers cancel({{kClick, os::kCancelItem}});
   EXPECT_EQ(session().run(), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,43 @@ TEST(CopyFile, ThatFailsLeavesTheEarlierTargetAsItWas) {
     if (copied || test.earlier) left.emplace_back("target");
     EXPECT_EQ(namesIn(session.scratch().path()), left);
   }
+}
+
+// The target stays the file it was: its owner and mode, its second name, the link to it.
+TEST(CopyFile, KeepsWhatTheTargetWas) {
+  ToolkitSession session;
+  const ScratchFolder& scratch = session.scratch();
+  const std::string source = scratch.write("source", "copied");
+  const auto copyTo = [&](const std::string& target) {
+    return session.eval("(wx-copy-file \"" + source + "\" \"" + target + "\")");
+  };
+
+  const std::string longName = scratch.write(std::string(250, 'n'), "earlier");
+  EXPECT_EQ(copyTo(longName), "0");
+  EXPECT_EQ(os::readFile(longName), "copied");
+
+  const std::string linked = scratch.write("linked", "earlier");
+  std::filesystem::create_hard_link(linked, scratch.path("second"));
+  EXPECT_EQ(copyTo(linked), "0");
+  EXPECT_EQ(os::readFile(scratch.path("second")), "copied");
+
+  std::filesystem::create_symlink("named", scratch.path("link"));
+  EXPECT_EQ(copyTo(scratch.path("link")), "0");
+  EXPECT_EQ(os::readFile(scratch.path("named")), "copied");
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("link")));
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const std::string others = scratch.write("others", "earlier");
+  constexpr uid_t kNobody = 65534;
+  constexpr mode_t kSetUid = 04755;
+  ASSERT_EQ(chown(others.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod(others.c_str(), kSetUid), 0);
+  EXPECT_EQ(copyTo(others), "0");
+  struct stat status {};
+  stat(others.c_str(), &status);
+  EXPECT_EQ(os::readFile(others), "copied");
+  EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(kNobody, kNobody));
+  EXPECT_EQ(status.st_mode & ALLPERMS, kSetUid);
 }
 
 }  // namespace
