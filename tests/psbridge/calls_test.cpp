@@ -1,8 +1,11 @@
 // Runs calls.txt: once as it is, and once for each suite call that a primitive makes, failing that.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "lisp/embed/entries.h"
 #include "lisp/memory/root.h"
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr const char* kCallsFile = TESTS_FOLDER "/calls.txt";
+// Its fourth line's form does not read.
+constexpr const char* kBrokenCallsFile = TESTS_FOLDER "/broken_calls.txt";
 
 struct Call {
   int line;
@@ -45,9 +50,9 @@ void addLine(Call& call, std::string_view line) {
   }
 }
 
-std::vector<Call> readCalls() {
+std::vector<Call> readCalls(const char* path) {
   std::vector<Call> calls;
-  std::ifstream file(kCallsFile);
+  std::ifstream file(path);
   int number = 0;
   for (std::string line; std::getline(file, line);) {
     ++number;
@@ -88,13 +93,53 @@ std::string expectedAfter(const Call& call, const std::string& routine) {
 
 class Calls : public testing::TestWithParam<Collection> {
  protected:
-  // Compiles the call once, however often it is then made.
-  void prepare(const Call& call) {
+  // Failures name the call's line of the file. One whose form does not compile ends the run, since
+  // what follows would make the call before it.
+  void playTheirEvents(const char* path) {
+    for (const Call& call : readCalls(path)) {
+      const testing::ScopedTrace trace(path, call.line, call.form);
+      if (!prepare(call)) return;
+      const Outcome outcome = make(/*callToFail=*/0);
+      EXPECT_PRED2(matches, call.values, outcome.values) << outcome.why();
+      EXPECT_EQ(outcome.events.size(), call.events.size()) << outcome.why();
+      for (size_t i = 0; i < std::min(call.events.size(), outcome.events.size()); ++i) {
+        EXPECT_PRED2(matches, call.events[i], outcome.events[i]) << outcome.why();
+      }
+    }
+  }
+
+  void failEachSuiteCall(const char* path) {
+    for (const Call& call : readCalls(path)) {
+      const testing::ScopedTrace trace(path, call.line, call.form);
+      if (!prepare(call)) return;
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        const Outcome outcome = make(n);
+        const std::string& routine = outcome.failedRoutine;
+        if (routine.empty()) {
+          EXPECT_GT(n, 1);
+          break;
+        }
+        EXPECT_PRED2(matches, expectedAfter(call, routine), outcome.values)
+            << routine << outcome.why();
+        const bool isUnchecked = isReadingAnAnswer(routine) && !call.afterFailedRead.empty();
+        EXPECT_TRUE(isUnchecked || outcome.callsSinceFailure == 0) << "went on after " << routine;
+      }
+    }
+  }
+
+ private:
+  // Compiles the call once, however often it is then made. False, after a failure, if it does not.
+  bool prepare(const Call& call) {
     for (const std::string& definition :
          {"(define (the-setup) " + call.setup + " 0)", "(define (the-call) " + call.form + ")"}) {
       const LispSession::Outcome outcome = session_.run(definition);
-      ASSERT_FALSE(outcome.failed) << definition << outcome.output;
+      if (outcome.failed) {
+        ADD_FAILURE() << definition << outcome.output;
+        return false;
+      }
     }
+    return true;
   }
 
   Outcome make(int callToFail) {
@@ -111,41 +156,25 @@ class Calls : public testing::TestWithParam<Collection> {
             run.easel.ledger.failedRoutine, run.easel.ledger.callsSinceFailure};
   }
 
- private:
   LispSession session_{GetParam(), defineBridgePrimitives};
 };
 
-// Failures name the call's line of the file.
-TEST_P(Calls, PlayTheirEvents) {
-  for (const Call& call : readCalls()) {
-    const testing::ScopedTrace trace(kCallsFile, call.line, call.form);
-    prepare(call);
-    const Outcome outcome = make(/*callToFail=*/0);
-    EXPECT_PRED2(matches, call.values, outcome.values) << outcome.why();
-    EXPECT_EQ(outcome.events.size(), call.events.size()) << outcome.why();
-    for (size_t i = 0; i < std::min(call.events.size(), outcome.events.size()); ++i) {
-      EXPECT_PRED2(matches, call.events[i], outcome.events[i]) << outcome.why();
-    }
-  }
-}
+TEST_P(Calls, PlayTheirEvents) { playTheirEvents(kCallsFile); }
 
-TEST_P(Calls, StopAtTheFirstFailureAndLeakNothing) {
-  for (const Call& call : readCalls()) {
-    const testing::ScopedTrace trace(kCallsFile, call.line, call.form);
-    prepare(call);
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE("call " + std::to_string(n));
-      const Outcome outcome = make(n);
-      const std::string& routine = outcome.failedRoutine;
-      if (routine.empty()) {
-        EXPECT_GT(n, 1);
-        break;
-      }
-      EXPECT_PRED2(matches, expectedAfter(call, routine), outcome.values)
-          << routine << outcome.why();
-      const bool isUnchecked = isReadingAnAnswer(routine) && !call.afterFailedRead.empty();
-      EXPECT_TRUE(isUnchecked || outcome.callsSinceFailure == 0) << "went on after " << routine;
+TEST_P(Calls, StopAtTheFirstFailureAndLeakNothing) { failEachSuiteCall(kCallsFile); }
+
+TEST_P(Calls, ReportABrokenFormAlone) {
+  const std::function<void()> runs[] = {[&] { playTheirEvents(kBrokenCallsFile); },
+                                        [&] { failEachSuiteCall(kBrokenCallsFile); }};
+  for (const std::function<void()>& run : runs) {
+    testing::TestPartResultArray failures;
+    {
+      const testing::ScopedFakeTestPartResultReporter reporter(&failures);
+      run();
     }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                testing::HasSubstr(std::string(kBrokenCallsFile) + ":4: "));
   }
 }
 

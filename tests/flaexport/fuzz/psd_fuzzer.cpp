@@ -1,7 +1,6 @@
 // Reads arbitrary bytes as a document, renders every layer and makes it a bitmap.
 //
-//   cmake --preset fuzz && cmake --build --preset fuzz --target psd_fuzzer
-//   build/fuzz/bin/psd_fuzzer FOLDER_OF_SMALL_DOCUMENTS
+//   scripts/fuzz SECONDS psd
 #include "flaexport/errors.h"
 #include "flaexport/plugin/conversion.h"
 
