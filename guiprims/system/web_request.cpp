@@ -26,7 +26,7 @@ wxString toCharacters(std::string_view bytes) {
 
 bool WebRequest::get(const wxURL& location) {
   if (location.HasUserInfo()) {
-    const wxString userInfo = location.GetUserInfo();
+    const wxString& userInfo = location.GetUserInfo();
     SetUser(wxURI::Unescape(userInfo.BeforeFirst(':')));
     if (userInfo.Contains(':')) SetPassword(wxURI::Unescape(userInfo.AfterFirst(':')));
   }
