@@ -130,8 +130,8 @@ std::string readLocation(const wxString& location) {
   if (!stream) return {};
   std::string bytes;
   drain(*stream, appendTo(bytes));
-  // What came from a server before it broke off is right as far as it goes. An archive's member
-  // that fails its check is not.
+  // What a stream gave before it broke off is right as far as it goes. An archive's member that
+  // fails its check is not.
   const bool damaged =
       dynamic_cast<wxArchiveInputStream*>(stream) && stream->GetLastError() == wxSTREAM_READ_ERROR;
   return damaged ? std::string() : bytes;
