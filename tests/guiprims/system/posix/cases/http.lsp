@@ -21,7 +21,8 @@
 (fetch "status-4097/3")                                 => () -2
 (fetch "header-4096/3")                                 => "xxx" 0
 (fetch "header-4097/3")                                 => () -2
-; The server tells how much of its endless line went out before the client left.
+; The server tells how much of its endless line went out before the client left: beyond the bound,
+; what the sockets hold, far short of the 64 MiB at which the server gives up.
 (define (endless sizes)
   (let ((text (fetch sizes)))
     (list text (< (string->number (fetch "streamed/none")) 16000000))))
