@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/filesys.h>
-#include <wx/fs_inet.h>
 #include <wx/fs_zip.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "guiprims/run_scope.h"
+#include "guiprims/system/server_resources.h"
 #include "guiprims/toolkit/modal.h"
 #include "platform/host/module_paths.h"
 #include "platform/os/dialogs.h"
@@ -96,7 +96,7 @@ void PluginApp::startUp() {
   if (!isSupported || hasKeptFailure()) return;
   if (isDirty && run_.command == Command::kMain && !saveFirst(parent.get())) return;
 
-  wxFileSystem::AddHandler(new wxInternetFSHandler);
+  gui::ServerFileSystemHandler::install();
   wxFileSystem::AddHandler(new wxZipFSHandler);
 
   const std::string libraryPath = makeLibraryPath(host::getPluginPath());

@@ -6,8 +6,6 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
-#include <wx/uri.h>
-#include <wx/url.h>
 #include <wx/wfstream.h>
 
 #include <memory>
@@ -16,9 +14,8 @@
 #include <utility>
 
 #include "guiprims/families.h"
-#include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
-#include "guiprims/system/server_limits.h"
+#include "guiprims/system/server_resources.h"
 #include "guiprims/system/streams.h"
 #include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/results.h"
@@ -81,7 +78,6 @@ lhRef fileSize() {
   return toLisp(std::in_range<int32_t>(size) ? size : wxInvalidOffset);
 }
 
-constexpr size_t kNoSizeAnnounced = ~size_t{0};
 constexpr int kDevices = wxFILE_EXISTS_DEVICE | wxFILE_EXISTS_FIFO | wxFILE_EXISTS_SOCKET;
 
 bool areOneFile(const wxString& first, const wxString& second) {
@@ -118,55 +114,14 @@ lhRef copyFile() {
   return toLisp(copy(source, target));
 }
 
-// Resources on servers are fetched here and not by the toolkit's handler, which waits on a silent
-// server as long as it likes, takes a transfer cut short for a whole one, and opens an FTP data
-// connection wherever the server says. A location that goes on from the resource to another
-// handler, such as a member of an archive, is left to the toolkit.
-bool isOnServer(const wxString& location, const char* protocol) {
-  return location.Lower().StartsWith(wxString(protocol) + ":") &&
-         !location.AfterFirst('#').Contains(":");
-}
-
-std::string fetchFromTheWeb(const wxString& location) {
-  wxURL url(location.BeforeFirst('#'));
-  if (url.GetError() != wxURL_NOERR) return {};
-  wxProtocol& server = url.GetProtocol();
-  server.SetTimeout(serverTimeOut);
-  // Its stream knows the size announced; the body is read from the socket, which holds what came
-  // with the headers.
-  const std::unique_ptr<wxInputStream> stream(url.GetInputStream());
-  if (!stream) return {};
-  server.SetFlags(wxSOCKET_BLOCK);
-  const size_t announced = stream->GetSize();
-  std::string bytes;
-  const bool whole =
-      drain(server, appendTo(bytes), announced == kNoSizeAnnounced ? kUntilClosed : announced);
-  return whole ? bytes : std::string();
-}
-
-std::string unescaped(const wxString& part) { return fromToolkit(wxURI::Unescape(part)); }
-
-// Without a user in the location, as the anonymous user.
-std::string fetchByFtp(const wxString& location) {
-  const wxURI uri(location.BeforeFirst('#'));
-  unsigned port = FtpConnection::port;
-  if (uri.HasPort() && (!uri.GetPort().ToUInt(&port) || !std::in_range<uint16_t>(port))) return {};
-  std::optional<FtpConnection::Login> login;
-  if (uri.HasUserInfo()) login = {unescaped(uri.GetUser()), unescaped(uri.GetPassword())};
-  FtpConnection server;
-  std::string bytes;
-  const bool whole =
-      server.open(fromToolkit(uri.GetServer()), login, static_cast<uint16_t>(port)) &&
-      server.download(unescaped(uri.GetPath()), appendTo(bytes));
-  return whole ? bytes : std::string();
-}
-
 std::string readLocation(const wxString& location) {
   const wxLogNull quiet;
   // Reading from a server lets events run.
   const HandlerScope scope;
-  if (isOnServer(location, "http")) return fetchFromTheWeb(location);
-  if (isOnServer(location, "ftp")) return fetchByFtp(location);
+  if (isOnServer(location)) {
+    std::optional<ServerResource> fetched = fetchFromServer(location);
+    return fetched ? std::move(fetched->bytes) : std::string();
+  }
   wxFileSystem fresh;
   wxFileSystem* const kept = KeptArchive::fileSystemFor(location);
   wxFileSystem& fileSystem = kept ? *kept : fresh;
@@ -175,8 +130,8 @@ std::string readLocation(const wxString& location) {
   if (!stream) return {};
   std::string bytes;
   drain(*stream, appendTo(bytes));
-  // What came from a server before it broke off is right as far as it goes. An archive's member
-  // that fails its check is not.
+  // What a stream gave before it broke off is right as far as it goes. An archive's member that
+  // fails its check is not.
   const bool damaged =
       dynamic_cast<wxArchiveInputStream*>(stream) && stream->GetLastError() == wxSTREAM_READ_ERROR;
   return damaged ? std::string() : bytes;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filesys.h>
-#include <wx/fs_inet.h>
 #include <wx/fs_zip.h>
 #include <wx/image.h>
 
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "guiprims/registration.h"
+#include "guiprims/system/server_resources.h"
 #include "tests/guiprims/support/probes.h"
 
 namespace {
@@ -35,7 +35,7 @@ class Toolkit : public testing::Environment {
     started_ = wxEntryStart(count, static_cast<wxChar**>(nullptr));
     if (!started_) throw std::runtime_error("the toolkit did not start");
     wxInitAllImageHandlers();
-    wxFileSystem::AddHandler(new wxInternetFSHandler);
+    gui::ServerFileSystemHandler::install();
     wxFileSystem::AddHandler(new wxZipFSHandler);
   }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "guiprims/system/ftp_connection.h"
+#include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_limits.h"
 #include "tests/guiprims/support/toolkit_session.h"
 
@@ -20,9 +21,11 @@ auto childSignalHandler() {
   return action.sa_handler;
 }
 
-// The FTP server's files are in the scratch folder's "remote"; *FTP* and *HTTP* are the servers'
-// addresses.
-// Programs in its "bin" are found first. Servers that fall silent are given a second.
+// The FTP servers' files are in the scratch folder's "remote"; *FTP*, *FTP-ELSEWHERE* and *HTTP*
+// are the servers' addresses, and the scratch folder's "elsewhere" has a byte for each connection
+// to the address that the second FTP server names. Members of a "kept.zip" are read as those of the
+// program's archive are. Programs in its "bin" are found first. Servers that fall silent are given
+// a second, and lines are bound to 4096 bytes.
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
   const std::string remote = session.scratch().path("remote");
@@ -33,12 +36,22 @@ void runWithServers(const std::string& path, Collection collection) {
   // The FTP library is installed for the system's own Python.
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> servers(
       popen(R"(exec /usr/bin/python3 -X utf8 "$SERVERS" "$REMOTE")", "re"), pclose);
+  setenv("ELSEWHERE", CASES_FOLDER "/posix/elsewhere.py", true);
+  setenv("TALLY", session.scratch().path("elsewhere").c_str(), true);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> elsewhere(
+      popen(R"(exec /usr/bin/python3 -X utf8 "$ELSEWHERE" "$REMOTE" "$TALLY")", "re"), pclose);
   int httpPort = 0;
+  int elsewherePort = 0;
   ASSERT_EQ(std::fscanf(servers.get(), "%hu %d", &gui::FtpConnection::port, &httpPort), 2);
+  ASSERT_EQ(std::fscanf(elsewhere.get(), "%d", &elsewherePort), 1);
   session.eval("(define *http* \"http://127.0.0.1:" + std::to_string(httpPort) + "/\")");
   session.eval("(define *ftp* \"ftp://127.0.0.1:" + std::to_string(gui::FtpConnection::port) +
                "/\")");
+  session.eval("(define *ftp-elsewhere* \"ftp://127.0.0.1:" + std::to_string(elsewherePort) +
+               "/\")");
   gui::serverTimeOut = 1;
+  gui::longestServerLine = 4096;
+  const gui::KeptArchive kept("kept.zip");
 
   const auto handler = childSignalHandler();
   session.runCases(path);

@@ -12,6 +12,7 @@ import http.server
 import io
 import logging
 import os
+import queue
 import select
 import sys
 import threading
@@ -98,13 +99,29 @@ class Http(http.server.BaseHTTPRequestHandler):
 
     Sending "silent" answers nothing, "stalled" only the headers and "stalled-after-N" N bytes more;
     "open" sends as many bytes as it announces and keeps the connection open. All of them wait until
-    the client goes away.
+    the client goes away. "remote" sends the file of the folder that ANNOUNCED names.
+    "status-N" and "header-N" send a status line or a header line of N bytes with its line break
+    before a whole reply; "endless-status" and "endless-header" send one that goes on until the
+    client goes away (or ENDLESS bytes have gone), and "streamed" how many bytes of it went.
     """
+
+    ENDLESS = 64 << 20
+    streamed = queue.Queue()
 
     def do_GET(self):
         _, sent, announced = self.path.split("/")
         if sent == "silent":
             return self.await_departure()
+        if sent.startswith("endless-"):
+            return self.stream_endlessly(sent == "endless-header")
+        if sent == "streamed":
+            return self.send_whole(b"%d" % self.streamed.get(timeout=30))
+        if sent == "remote":
+            with open(os.path.join(FOLDER, announced), "rb") as file:
+                return self.send_whole(file.read())
+        kind, _, length = sent.partition("-")
+        if kind in ("status", "header"):
+            return self.send_whole(b"xxx", **{kind: int(length)})
         self.send_response(404 if sent == "missing" else 200)
         if announced != "none":
             self.send_header("Content-Length", announced)
@@ -115,6 +132,30 @@ class Http(http.server.BaseHTTPRequestHandler):
         self.wfile.write(b"x" * int(held or 0))
         self.wfile.flush()
         self.await_departure()
+
+    def send_whole(self, body, status=0, header=0):
+        # "HTTP/1.0 200 " and a name, and ": " after the name, each with a line break.
+        self.send_response(200, "O" * (status - 15) if status else None)
+        if header:
+            self.send_header("X-Padding", "p" * (header - 13))
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def stream_endlessly(self, in_header):
+        self.connection.settimeout(10)
+        sent = 0
+        try:
+            if in_header:
+                self.send_response(200)
+                self.flush_headers()
+            self.wfile.write(b"X-Endless: " if in_header else b"HTTP/1.0 200 ")
+            while sent < self.ENDLESS:
+                self.wfile.write(b"x" * 65536)
+                sent += 65536
+        except OSError:
+            pass
+        self.streamed.put(sent)
 
     def await_departure(self):
         while self.connection.recv(1024):

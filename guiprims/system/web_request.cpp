@@ -1,0 +1,119 @@
+#include "guiprims/system/web_request.h"
+
+#include <wx/app.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "guiprims/system/server_limits.h"
+
+namespace gui {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+// Of the reply's headers, only these are kept, so that a server that sends many holds no more.
+constexpr const char* kKeptHeaders[] = {"Content-Length", "Content-Type"};
+
+// The toolkit's client takes a reply's bytes as characters of the same codes.
+wxString toCharacters(std::string_view bytes) {
+  return wxString::From8BitData(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+bool WebRequest::get(const wxURL& location) {
+  if (location.HasUserInfo()) {
+    const wxString& userInfo = location.GetUserInfo();
+    SetUser(wxURI::Unescape(userInfo.BeforeFirst(':')));
+    if (userInfo.Contains(':')) SetPassword(wxURI::Unescape(userInfo.AfterFirst(':')));
+  }
+  wxIPV4address address;
+  if (!address.Hostname(location.GetServer())) return false;
+  address.Service(location.GetPort());
+  // This only names the server, and the Host header after it.
+  Connect(address);
+  if (!wxProtocol::Connect(address)) return false;
+
+  if (GetHeader("User-Agent").empty()) SetHeader("User-Agent", wxVERSION_STRING);
+  if (!m_username.empty() || !m_password.empty()) {
+    SetHeader("Authorization", GenerateAuthString(m_username, m_password));
+  }
+  wxString path = location.GetPath().empty() ? wxString("/") : location.GetPath();
+  if (location.HasQuery()) path += "?" + location.GetQuery();
+
+  SaveState();
+  // Waiting lets events run only where there is a loop to run them.
+  const bool withEvents = wxIsMainThread() && wxApp::IsMainLoopRunning();
+  SetFlags((withEvents ? wxSOCKET_NONE : wxSOCKET_BLOCK) | wxSOCKET_WAITALL);
+  Notify(false);
+  const wxString requestLine = "GET " + path + " HTTP/1.0\r\n";
+  const wxScopedCharBuffer bytes = requestLine.utf8_str();
+  Write(bytes.data(), static_cast<wxUint32>(bytes.length()));
+  SendHeaders();
+  Write(kLineBreak.data(), kLineBreak.size());
+  const bool answered = readHead();
+  RestoreState();
+  return answered;
+}
+
+size_t WebRequest::announcedSize() const {
+  const wxString length = GetHeader("Content-Length");
+  return length.empty() ? ~size_t{0} : static_cast<size_t>(wxAtoi(length));
+}
+
+// As the toolkit's client reads it: a reply without a status line is all body, of no size
+// announced, and its first line is lost; a status other than 1xx, 2xx or 3xx is refused.
+bool WebRequest::readHead() {
+  ClearHeaders();
+  const std::optional<std::string> status = readLine();
+  if (!status) return false;
+  if (status->find("HTTP/") == std::string::npos) {
+    m_headers["Content-Length"] = "-1";
+    m_headers["Content-Type"] = "none/none";
+    return true;
+  }
+  wxStringTokenizer words(toCharacters(*status), " ");
+  words.GetNextToken();
+  const wxString code = words.GetNextToken();
+  m_http_response = wxAtoi(code);
+  if (code.empty() || code[0] < '1' || code[0] > '3') return false;
+  for (;;) {
+    const std::optional<std::string> line = readLine();
+    if (!line) return false;
+    if (line->empty()) return true;
+    const wxString header = toCharacters(*line);
+    const wxString name = header.BeforeFirst(':');
+    for (const char* const kept : kKeptHeaders) {
+      if (name.CmpNoCase(kept) == 0) m_headers[kept] = header.AfterFirst(':').Strip(wxString::both);
+    }
+  }
+}
+
+// A line ends with CR LF, which is left out; a LF alone is part of it.
+std::optional<std::string> WebRequest::readLine() {
+  std::string line;
+  std::array<char, 4096> block;
+  while (line.size() < longestServerLine && WaitForRead()) {
+    // Peeking takes no more than the socket holds already, and leaves what follows the line.
+    const auto room =
+        static_cast<wxUint32>(std::min(block.size(), longestServerLine - line.size()));
+    const std::string_view seen(block.data(), Peek(block.data(), room).LastCount());
+    if (seen.empty()) return std::nullopt;
+    const bool endsAcross = line.ends_with('\r') && seen.front() == '\n';
+    const size_t end = endsAcross ? 1 : seen.find(kLineBreak);
+    const size_t taken =
+        end == seen.npos ? seen.size() : end + (endsAcross ? 0 : kLineBreak.size());
+    if (Read(block.data(), static_cast<wxUint32>(taken)).LastCount() != taken) return std::nullopt;
+    line.append(block.data(), taken);
+    if (end != seen.npos) {
+      line.resize(line.size() - kLineBreak.size());
+      return line;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace gui
