@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,18 @@ wxString toCharacters(std::string_view bytes) {
   return wxString::From8BitData(bytes.data(), bytes.size());
 }
 
+// Where HTTP_PROXY names one as host:port, the web is reached through that proxy, as the toolkit's
+// own client reaches it.
+std::optional<wxIPV4address> proxyFromEnvironment() {
+  wxString named;
+  if (!wxGetEnv("HTTP_PROXY", &named) || !named.Contains(':')) return std::nullopt;
+  wxIPV4address proxy;
+  if (!proxy.Hostname(named.BeforeFirst(':')) || !proxy.Service(named.AfterFirst(':'))) {
+    return std::nullopt;
+  }
+  return proxy;
+}
+
 }  // namespace
 
 bool WebRequest::get(const wxURL& location) {
@@ -30,18 +43,30 @@ bool WebRequest::get(const wxURL& location) {
     SetUser(wxURI::Unescape(userInfo.BeforeFirst(':')));
     if (userInfo.Contains(':')) SetPassword(wxURI::Unescape(userInfo.AfterFirst(':')));
   }
+  const std::optional<wxIPV4address> proxy = proxyFromEnvironment();
   wxIPV4address address;
-  if (!address.Hostname(location.GetServer())) return false;
-  address.Service(location.GetPort());
-  // This only names the server, and the Host header after it.
-  Connect(address);
+  if (proxy) {
+    // The proxy finds the server, and is asked for the whole location.
+    address = *proxy;
+    SetHeader("Host", location.GetServer());
+  } else {
+    if (!address.Hostname(location.GetServer())) return false;
+    address.Service(location.GetPort());
+    // This only names the server, and the Host header after it.
+    Connect(address);
+  }
   if (!wxProtocol::Connect(address)) return false;
 
   if (GetHeader("User-Agent").empty()) SetHeader("User-Agent", wxVERSION_STRING);
   if (!m_username.empty() || !m_password.empty()) {
     SetHeader("Authorization", GenerateAuthString(m_username, m_password));
   }
-  wxString path = location.GetPath().empty() ? wxString("/") : location.GetPath();
+  wxString path;
+  if (proxy) {
+    path << "http://" << location.GetServer();
+    if (location.HasPort()) path << ":" << location.GetPort();
+  }
+  path << (location.GetPath().empty() ? wxString("/") : location.GetPath());
   if (location.HasQuery()) path += "?" + location.GetQuery();
 
   SaveState();

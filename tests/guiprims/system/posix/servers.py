@@ -16,6 +16,7 @@ import queue
 import select
 import sys
 import threading
+import urllib.parse
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -103,13 +104,17 @@ class Http(http.server.BaseHTTPRequestHandler):
     "status-N" and "header-N" send a status line or a header line of N bytes with its line break
     before a whole reply; "endless-status" and "endless-header" send one that goes on until the
     client goes away (or ENDLESS bytes have gone), and "streamed" how many bytes of it went.
+    Asked as a proxy is, for a whole location, it answers for that location's server, and "host"
+    sends the Host header that came with the request.
     """
 
     ENDLESS = 64 << 20
     streamed = queue.Queue()
 
     def do_GET(self):
-        _, sent, announced = self.path.split("/")
+        _, sent, announced = urllib.parse.urlsplit(self.path).path.split("/")
+        if sent == "host":
+            return self.send_whole(self.headers["Host"].encode())
         if sent == "silent":
             return self.await_departure()
         if sent.startswith("endless-"):
