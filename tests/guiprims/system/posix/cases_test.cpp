@@ -51,7 +51,8 @@ void runWithServers(const std::string& path, Collection collection) {
                "/\")");
   gui::serverTimeOut = 1;
   gui::longestServerLine = 4096;
-  // The cases of proxy.lsp reach the web through the HTTP server, as the proxy that HTTP_PROXY names.
+  // The cases of proxy.lsp reach the web through the HTTP server, as the proxy that HTTP_PROXY
+  // names.
   if (path.ends_with("/proxy.lsp")) {
     setenv("HTTP_PROXY", ("127.0.0.1:" + std::to_string(httpPort)).c_str(), true);
   } else {
