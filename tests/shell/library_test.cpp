@@ -2,30 +2,48 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
-#include <regex>
+#include <charconv>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "platform/os/files.h"
 
 namespace shell {
 namespace {
 
-// A row of the library's table that lists a few names "and N other names" counts every one that
-// its text defines at its top level.
+// How many names a text defines at its top level.
+int definitions(const std::string& source) {
+  int count = 0;
+  std::istringstream lines(source);
+  for (std::string line; std::getline(lines, line);) {
+    count += line.starts_with("(define ") || line.starts_with("(define-macro ") ? 1 : 0;
+  }
+  return count;
+}
+
+// A row of the library's table that lists a few names "and N other names", as
+// "| `clisp.lsp` | `defun`, `defmacro`, and 77 other names. ...", counts every one that its text
+// defines at its top level.
 TEST(LibraryDocument, CountsTheNamesThatATextDefines) {
-  const std::string document = os::readFile(DOCS_FOLDER "/primitives/lisp.md").value_or("");
-  const std::regex row("\\| `([a-z]+\\.lsp)` \\| ((?:`[^`]+`, )+)and (\\d+) other names");
-  const std::regex definition("(^|\n)\\((define|define-macro) ");
+  constexpr std::string_view kOthers = " other names";
+  std::istringstream document(os::readFile(DOCS_FOLDER "/primitives/lisp.md").value_or(""));
   int rows = 0;
-  for (std::sregex_iterator found(document.begin(), document.end(), row), end; found != end;
-       ++found, ++rows) {
-    const std::string& text = (*found)[1];
+  for (std::string line; std::getline(document, line);) {
+    const size_t others = line.find(kOthers);
+    const size_t andAt = line.rfind("and ", others);
+    if (!line.starts_with("| `") || others == line.npos || andAt == line.npos) continue;
+    const std::string text = line.substr(3, line.find('`', 3) - 3);
+    if (!text.ends_with(".lsp")) continue;
+    int unnamed = 0;
+    const char* const digits = line.data() + andAt + 4;
+    if (std::from_chars(digits, line.data() + others, unnamed).ptr != line.data() + others)
+      continue;
+    const std::string_view cell(line.data() + line.find('|', 1), line.data() + andAt);
+    const auto listed = std::ranges::count(cell, '`') / 2;
     const std::string source = os::readFile(DOCS_FOLDER "/../shell/boot/" + text).value_or("");
-    const auto definitions = std::distance(
-        std::sregex_iterator(source.begin(), source.end(), definition), std::sregex_iterator());
-    const auto listed = std::ranges::count((*found)[2].str(), '`') / 2;
-    EXPECT_EQ(listed + std::stoi((*found)[3]), definitions) << text;
+    EXPECT_EQ(listed + unnamed, definitions(source)) << text;
+    ++rows;
   }
   EXPECT_GT(rows, 0);
 }

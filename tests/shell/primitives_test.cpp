@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,11 +111,19 @@ TEST_F(DefinitionChain, DocumentsEveryPrimitive) {
   EXPECT_TRUE(missing.empty()) << "give each a line in a table of docs/primitives/:" << missing;
 }
 
-// The number that `pattern` finds in a document, or -1.
-int statedCount(const std::string& document, const std::string& pattern) {
+// The number that a document states between `before` and `after`, or -1.
+int statedCount(const std::string& document, std::string_view before, std::string_view after) {
   const std::string text = os::readFile(document).value_or("");
-  std::smatch found;
-  return std::regex_search(text, found, std::regex(pattern)) ? std::stoi(found[1]) : -1;
+  for (size_t at = text.find(before); at != text.npos; at = text.find(before, at + 1)) {
+    const char* const digits = text.data() + at + before.size();
+    int count = 0;
+    const auto [end, error] = std::from_chars(digits, text.data() + text.size(), count);
+    if (error == std::errc() &&
+        std::string_view(end, text.data() + text.size()).starts_with(after)) {
+      return count;
+    }
+  }
+  return -1;
 }
 
 // How many primitives these documents of docs/primitives/ give a line to.
@@ -133,9 +141,9 @@ int documentedPrimitives(std::initializer_list<const char*> documents) {
 
 // A primitive added to a document of docs/primitives/ changes these.
 TEST_F(DefinitionChain, TheDocumentsCountThePrimitivesTheyList) {
-  EXPECT_EQ(statedCount(DOCS_FOLDER "/primitives/photoshop.md", "These (\\d+) primitives"),
+  EXPECT_EQ(statedCount(DOCS_FOLDER "/primitives/photoshop.md", "These ", " primitives"),
             documentedPrimitives({"photoshop.md"}));
-  EXPECT_EQ(statedCount(DOCS_FOLDER "/../README.md", "program (\\d+) primitives"),
+  EXPECT_EQ(statedCount(DOCS_FOLDER "/../README.md", "program ", " primitives"),
             documentedPrimitives({"photoshop.md", "toolkit.md"}));
 }
 
