@@ -22,7 +22,8 @@ auto childSignalHandler() {
 
 // The FTP server's files are in the scratch folder's "remote"; *FTP* and *HTTP* are the servers'
 // addresses.
-// Programs in its "bin" are found first. Servers that fall silent are given a second.
+// Programs in its "bin" are found first. Servers that fall silent are given a second, and lines of
+// a kilobyte at most.
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
   const std::string remote = session.scratch().path("remote");
@@ -39,6 +40,7 @@ void runWithServers(const std::string& path, Collection collection) {
   session.eval("(define *ftp* \"ftp://127.0.0.1:" + std::to_string(gui::FtpConnection::port) +
                "/\")");
   gui::serverTimeOut = 1;
+  gui::longestServerLine = 1024;
 
   const auto handler = childSignalHandler();
   session.runCases(path);
