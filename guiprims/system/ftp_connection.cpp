@@ -158,8 +158,9 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
 
 FtpConnection::~FtpConnection() { FtpConnection::Close(); }
 
+// QUIT goes also to a connection that has failed, though no reply is waited for then.
 bool FtpConnection::Close() {
-  if (IsConnected()) send("QUIT");
+  if (IsConnected() && writeAll(*this, "QUIT\r\n")) nextReply();
   return wxSocketClient::Close();
 }
 

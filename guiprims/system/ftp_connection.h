@@ -36,7 +36,7 @@ class FtpConnection final : public wxFTP {
   FtpConnection(const FtpConnection&) = delete;
   FtpConnection& operator=(const FtpConnection&) = delete;
 
-  // Sends QUIT, and reads its reply as every other.
+  // Sends QUIT, and reads its reply as every other reply is read.
   bool Close() override;
 
   // Without a login, as the anonymous user.
