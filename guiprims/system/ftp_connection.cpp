@@ -19,17 +19,27 @@ constexpr size_t kReplyCodeLength = 4;  // with its blank
 
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
+enum class Sent {
+  kAll,
+  kUnread,   // the server took nothing for the time-out
+  kRefused,  // it closed the connection, or it broke
+};
+
 // A socket that blocks in the system would wait there for a server that reads nothing for ever. So
 // the wait for room is the socket's, with its time-out, and then only as much is sent as fits.
-bool writeAll(wxSocketBase& socket, std::string_view bytes) {
+Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
   while (!bytes.empty()) {
-    if (!socket.WaitForWrite()) return false;
+    if (!socket.WaitForWrite()) return Sent::kUnread;
     const std::optional<size_t> sent =
         os::sendWithoutWaiting(static_cast<os::SocketHandle>(socket.GetSocket()), bytes);
-    if (!sent) return false;
+    if (!sent) return Sent::kRefused;
     bytes.remove_prefix(*sent);
   }
-  return true;
+  return Sent::kAll;
+}
+
+bool writeAll(wxSocketBase& socket, std::string_view bytes) {
+  return sendAll(socket, bytes) == Sent::kAll;
 }
 
 // Its code, and then a blank or, where more lines follow, a dash.
@@ -139,12 +149,14 @@ bool FtpConnection::download(std::string_view name, const Sink& take) {
 
 bool FtpConnection::upload(std::string_view name, wxInputStream& source) {
   return request("TYPE", "I") && transfer("STOR", name, [&](wxSocketBase& socket) {
-           bool sent = true;
+           Sent sent = Sent::kAll;
            drain(source, [&](std::string_view bytes) {
-             sent = writeAll(socket, bytes);
-             return sent;
+             sent = sendAll(socket, bytes);
+             return sent == Sent::kAll;
            });
-           if (!sent) return Carried::kLost;
+           // A server that refuses the rest, as one whose disk is full does, says why at once.
+           if (sent == Sent::kUnread) return Carried::kLost;
+           if (sent == Sent::kRefused) return Carried::kFailed;
            return source.GetLastError() == wxSTREAM_READ_ERROR ? Carried::kFailed : Carried::kAll;
          });
 }

@@ -63,8 +63,8 @@ class FtpConnection final : public wxFTP {
   // What became of a transfer on its data connection.
   enum class Carried {
     kAll,     // every byte, as far as this end can tell
-    kFailed,  // this end gave up, or the server ended early: it will say so
-    kLost,    // the data connection timed out or broke
+    kFailed,  // this end gave up, or the server ended early or refused the rest: it will say so
+    kLost,    // the data connection fell silent for the time-out, or broke as it was read
   };
 
   Reply nextReply();

@@ -64,11 +64,7 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
 (string-length (wx-ftp-get-file-as-string c "unsized-unknown-cut"))  => 500
 (wx-ftp-put-string-to-file c "broken2" "text")          => ()
-; A data connection that breaks fails its connection too, as one that times out does.
-(define broken (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
-(wx-ftp-upload-file broken (at "large") "broken3")      => 0
-(wx-ftp-file-size broken "d/x")                         => -1
-(wx-ftp-destroy broken)                                 =>
+(wx-ftp-upload-file c (at "large") "broken3")           => 0
 (wx-ftp-upload-file c (at "none") "d/x")                => 0
 (wx-ftp-upload-file c (at "remote") "d/x")              => 0
 (wx-ftp-chdir c (lines "." "DELE d/x"))                 => ()
