@@ -9,6 +9,7 @@
 
 #include "guiprims/system/server_limits.h"
 #include "guiprims/toolkit/text.h"
+#include "platform/os/socket_send.h"
 
 namespace gui {
 namespace {
@@ -18,9 +19,33 @@ constexpr size_t kReplyCodeLength = 4;  // with its blank
 
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
+enum class Sent {
+  kAll,
+  kUnread,   // the server took nothing for the time-out
+  kRefused,  // it closed the connection, or it broke
+};
+
+// A socket that blocks in the system would wait there for a server that reads nothing for ever. So
+// the wait for room is the socket's, with its time-out, and then only as much is sent as fits.
+Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (!socket.WaitForWrite()) return Sent::kUnread;
+    const std::optional<size_t> sent =
+        os::sendWithoutWaiting(static_cast<os::SocketHandle>(socket.GetSocket()), bytes);
+    if (!sent) return Sent::kRefused;
+    bytes.remove_prefix(*sent);
+  }
+  return Sent::kAll;
+}
+
 bool writeAll(wxSocketBase& socket, std::string_view bytes) {
-  const auto count = static_cast<wxUint32>(bytes.size());
-  return socket.Write(bytes.data(), count).LastWriteCount() == count;
+  return sendAll(socket, bytes) == Sent::kAll;
+}
+
+// Its code, and then a blank or, where more lines follow, a dash.
+bool startsReply(std::string_view line) {
+  return line.size() >= kReplyCodeLength &&
+         (line[kReplyCodeLength - 1] == ' ' || line[kReplyCodeLength - 1] == '-');
 }
 
 std::string replyText(const wxString& reply) { return fromToolkit(reply.Mid(kReplyCodeLength)); }
@@ -104,24 +129,35 @@ std::vector<std::string> FtpConnection::list(std::string_view verb, std::string_
 }
 
 // Whatever the server's verdict, a download that ends short of the size that the reply starting it
-// announced has failed.
+// announced has failed. Many servers name none there, and then their answer to SIZE stands for it;
+// what neither names is not checked.
 bool FtpConnection::download(std::string_view name, const Sink& take) {
   if (!request("TYPE", "I")) return false;
+  const std::optional<uint64_t> sizeAnswered =
+      request("SIZE", name) ? readSize(replyText(GetLastResult())) : std::nullopt;
   return transfer("RETR", name, [&](wxSocketBase& socket) {
-    const uint64_t announced = announcedSize(replyText(GetLastResult())).value_or(0);
+    const uint64_t announced =
+        announcedSize(replyText(GetLastResult())).value_or(sizeAnswered.value_or(0));
     uint64_t received = 0;
-    const bool ended = drain(socket, [&](std::string_view bytes) {
+    const Carried carried = takeAll(socket, [&](std::string_view bytes) {
       received += bytes.size();
       return take(bytes);
     });
-    return ended && received >= announced;
+    return carried == Carried::kAll && received < announced ? Carried::kFailed : carried;
   });
 }
 
 bool FtpConnection::upload(std::string_view name, wxInputStream& source) {
   return request("TYPE", "I") && transfer("STOR", name, [&](wxSocketBase& socket) {
-           return drain(source, [&](std::string_view bytes) { return writeAll(socket, bytes); }) &&
-                  source.GetLastError() != wxSTREAM_READ_ERROR;
+           Sent sent = Sent::kAll;
+           drain(source, [&](std::string_view bytes) {
+             sent = sendAll(socket, bytes);
+             return sent == Sent::kAll;
+           });
+           // A server that refuses the rest, as one whose disk is full does, says why at once.
+           if (sent == Sent::kUnread) return Carried::kLost;
+           if (sent == Sent::kRefused) return Carried::kFailed;
+           return source.GetLastError() == wxSTREAM_READ_ERROR ? Carried::kFailed : Carried::kAll;
          });
 }
 
@@ -132,16 +168,52 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
   return writeAll(*this, line + "\r\n") ? nextReply() : Reply::kNone;
 }
 
-// A reply may repeat a name, and the toolkit's own reader takes only ASCII.
-wxProtocolError FtpConnection::ReadLine(wxString& line) {
-  std::string bytes;
-  for (char byte = 0; byte != '\n';) {
-    // A socket that blocks in the system would wait for a silent server for ever.
-    if (!WaitForRead() || Read(&byte, 1).LastReadCount() != 1) return wxPROTO_NETERR;
-    if (byte != '\r' && byte != '\n') bytes += byte;
+FtpConnection::~FtpConnection() { FtpConnection::Close(); }
+
+// QUIT goes also to a connection that has failed, though no reply is waited for then.
+bool FtpConnection::Close() {
+  if (IsConnected() && writeAll(*this, "QUIT\r\n")) nextReply();
+  return wxSocketClient::Close();
+}
+
+// One line "xyz text", or the lines from "xyz-text" to one that begins "xyz ". The toolkit's own
+// reader takes only ASCII, where a reply may repeat a name, and lines of any length. A reply longer
+// than a line may be fails as a broken connection does, for nothing more is held.
+FtpConnection::Reply FtpConnection::nextReply() {
+  if (m_bEncounteredError) return Reply::kNone;
+  size_t budget = longestServerLine;
+  std::optional<std::string> line = readLine(budget);
+  if (line && !startsReply(*line)) {
+    m_lastResult = toToolkit(*line);
+    return Reply::kNone;
   }
-  line = toToolkit(bytes);
-  return wxPROTO_NOERR;
+  const std::string lastStart = line ? line->substr(0, kReplyCodeLength - 1) + ' ' : "";
+  std::string reply = line.value_or("");
+  while (line && !line->starts_with(lastStart)) {
+    line = readLine(budget);
+    if (line) reply.append("\n").append(*line);
+  }
+  if (!line) {
+    m_bEncounteredError = true;
+    return Reply::kNone;
+  }
+  m_lastResult = toToolkit(reply);
+  return static_cast<Reply>(reply.front());
+}
+
+// A line without its break, from no more than `budget` bytes, which it takes from it.
+std::optional<std::string> FtpConnection::readLine(size_t& budget) {
+  std::string bytes;
+  while (bytes.empty() || bytes.back() != '\n') {
+    char byte = 0;
+    // A socket that blocks in the system would wait for a silent server for ever.
+    if (budget == 0 || !WaitForRead() || Read(&byte, 1).LastReadCount() != 1) return std::nullopt;
+    --budget;
+    bytes += byte;
+  }
+  std::erase(bytes, '\r');
+  bytes.pop_back();
+  return bytes;
 }
 
 std::unique_ptr<wxSocketClient> FtpConnection::openDataSocket() {
@@ -155,18 +227,33 @@ std::unique_ptr<wxSocketClient> FtpConnection::openDataSocket() {
 }
 
 bool FtpConnection::transfer(std::string_view verb, std::string_view name,
-                             const std::function<bool(wxSocketBase&)>& carry) {
+                             const std::function<Carried(wxSocketBase&)>& carry) {
   std::unique_ptr<wxSocketClient> socket = openDataSocket();
   if (!socket || send(verb, name) != Reply::kStarting) return false;
-  const bool carried = carry(*socket);
-  // The server's verdict comes once the data socket is closed, and is read whatever has happened,
-  // or it would be taken for the reply to the next command.
+  const Carried carried = carry(*socket);
   socket.reset();
-  return nextReply() == Reply::kDone && carried;
+  // The server's verdict comes once the data socket is closed, and is read, or it would be taken
+  // for the reply to the next command. Once the data connection has failed, so has the transfer:
+  // its verdict, which may cost another time-out, is not waited for, and no command follows.
+  if (carried == Carried::kLost) {
+    m_bEncounteredError = true;
+    return false;
+  }
+  return nextReply() == Reply::kDone && carried == Carried::kAll;
+}
+
+FtpConnection::Carried FtpConnection::takeAll(wxSocketBase& socket, const Sink& take) {
+  bool taken = true;
+  const bool ended = drain(socket, [&](std::string_view bytes) {
+    taken = take(bytes);
+    return taken;
+  });
+  if (ended) return Carried::kAll;
+  return taken ? Carried::kLost : Carried::kFailed;
 }
 
 bool FtpConnection::receive(std::string_view verb, std::string_view name, const Sink& take) {
-  return transfer(verb, name, [&](wxSocketBase& socket) { return drain(socket, take); });
+  return transfer(verb, name, [&](wxSocketBase& socket) { return takeAll(socket, take); });
 }
 
 }  // namespace gui

@@ -1,8 +1,9 @@
 // A connection to an FTP server.
 //
-// The toolkit's client reads the replies and ends the session. Commands and transfers are made
-// here, because its own read '%' in a name as an escape, garble names outside ASCII, let events run
-// that could destroy the connection under them, and stay busy for ever after a broken transfer.
+// The toolkit's client holds the connection. Commands, replies and transfers are made here, because
+// its own read '%' in a name as an escape, garble names outside ASCII, let events run that could
+// destroy the connection under them, stay busy for ever after a broken transfer, and take a reply
+// of any length.
 #pragma once
 
 #include <wx/protocol/ftp.h>
@@ -31,6 +32,12 @@ class FtpConnection final : public wxFTP {
   static inline uint16_t port = 21;
 
   FtpConnection();
+  ~FtpConnection() override;
+  FtpConnection(const FtpConnection&) = delete;
+  FtpConnection& operator=(const FtpConnection&) = delete;
+
+  // Sends QUIT, and reads its reply as every other reply is read.
+  bool Close() override;
 
   // Without a login, as the anonymous user.
   bool open(const std::string& host, const std::optional<Login>& login, uint16_t at = port);
@@ -53,13 +60,21 @@ class FtpConnection final : public wxFTP {
   // The first digit of a reply.
   enum class Reply : char { kNone = 0, kStarting = '1', kDone = '2', kTellMore = '3' };
 
-  Reply nextReply() { return static_cast<Reply>(GetResult()); }
+  // What became of a transfer on its data connection.
+  enum class Carried {
+    kAll,     // every byte, as far as this end can tell
+    kFailed,  // this end gave up, or the server ended early or refused the rest: it will say so
+    kLost,    // the data connection fell silent for the time-out, or broke as it was read
+  };
+
+  Reply nextReply();
+  std::optional<std::string> readLine(size_t& budget);
   Reply send(std::string_view verb, std::string_view argument = {});
-  wxProtocolError ReadLine(wxString& line) override;
 
   std::unique_ptr<wxSocketClient> openDataSocket();
   bool transfer(std::string_view verb, std::string_view name,
-                const std::function<bool(wxSocketBase&)>& carry);
+                const std::function<Carried(wxSocketBase&)>& carry);
+  static Carried takeAll(wxSocketBase& socket, const Sink& take);
   bool receive(std::string_view verb, std::string_view name, const Sink& take);
 };
 

@@ -2,9 +2,14 @@
 
 Prints the two ports and serves until nobody reads its output any more.
 The FTP server names another address in its replies to PASV, as one behind a router does, and
-announces the size of what it sends. Transfers of files named "broken..." fail part of the way
-through, those of "cut..." end half way as if all had gone well, and those of "stalled..." fall
-silent, at once or, for "stalled-after-N...", after N bytes; nothing sent to "stalled..." is read.
+announces the size of what it sends, but not of files named "unsized...", and it refuses SIZE for
+those named "unsized-unknown...". Transfers of files named "broken..." fail part of the way
+through, those of "...cut" end half way as if all had gone well, and those of "stalled..." fall
+silent, at once or, for "stalled-after-N...", after N bytes; nothing sent to "stalled..." is read,
+though the data connection is held open. Transfers of "abandoned..." fall silent too, and are
+called complete as soon as the client drops their data connection.
+At the same port of 127.0.0.3 a server greets with a line that never ends, and at that of 127.0.0.4
+with a reply whose lines never end.
 """
 
 import errno
@@ -14,6 +19,7 @@ import logging
 import os
 import queue
 import select
+import socket
 import sys
 import threading
 import urllib.parse
@@ -47,7 +53,7 @@ class Files(AbstractedFS):
         name = os.path.basename(filename)
         if name.startswith("broken"):
             return BrokenFile(filename, mode)
-        return CutFile(filename, mode) if name.startswith("cut") else open(filename, mode)
+        return CutFile(filename, mode) if name.endswith("cut") else open(filename, mode)
 
     def listdir(self, path):
         return sorted(os.listdir(path))
@@ -65,20 +71,34 @@ class Ftp(FTPHandler):
         return self.close() if path.endswith("hang up") else super().ftp_MKD(path)
 
     stalled_after = None
+    # What becomes of the next data connection: "deaf" or "abandoned".
+    fate = None
+    # Data connections that are open and never read: the client's writes fill them up.
+    unheard = []
+
+    def ftp_SIZE(self, path):
+        if os.path.basename(path).startswith("unsized-unknown"):
+            return self.respond("502 Command not implemented.")
+        return super().ftp_SIZE(path)
 
     def ftp_RETR(self, file):
         name = os.path.basename(file)
-        if name.startswith("stalled"):
+        if name.startswith(("stalled", "abandoned")):
             # The data connection is made, and falls silent after as many bytes as the name says.
             self.stalled_after = int(name.partition("-after-")[2] or 0)
-            return self.respond("150 File status okay. About to open data connection.")
-        self.announced = os.path.getsize(file) if os.path.isfile(file) else None
+            self.fate = "abandoned" if name.startswith("abandoned") else None
+            self.respond("150 File status okay. About to open data connection.")
+            return self.decide_fate()
+        sized = os.path.isfile(file) and not name.startswith("unsized")
+        self.announced = os.path.getsize(file) if sized else None
         return super().ftp_RETR(file)
 
     def ftp_STOR(self, file, mode="w"):
         if os.path.basename(file).startswith("stalled"):
             # The data connection is open, and nothing is read from it.
-            return self.respond("125 Data connection already open. Transfer starting.")
+            self.fate = "deaf"
+            self.respond("125 Data connection already open. Transfer starting.")
+            return self.decide_fate()
         return super().ftp_STOR(file, mode)
 
     def _on_dtp_connection(self):
@@ -86,6 +106,24 @@ class Ftp(FTPHandler):
         if self.stalled_after:
             self.data_channel.push(b"x" * self.stalled_after)
         self.stalled_after = None
+        self.decide_fate()
+
+    # The data connection may come before the command that it is for, or after it.
+    def decide_fate(self):
+        channel = self.data_channel
+        if channel is None or self.fate is None:
+            return
+        if self.fate == "deaf":
+            # Out of the server's hands: nothing reads it, nothing closes it.
+            channel.del_channel()
+            if channel._idler is not None:
+                channel._idler.cancel()
+            Ftp.unheard.append(channel)
+            self.data_channel = None
+        else:
+            # It hears the client go, and then says all went well.
+            channel.receive = True
+        self.fate = None
 
     def respond(self, resp, *rest, **options):
         # 125 when the data connection is open already, as a passive one is.
@@ -170,6 +208,24 @@ class Http(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def greet_without_end(client, greeting, more):
+    """Greets, and goes on until the client goes away."""
+    with client:
+        try:
+            client.sendall(greeting)
+            while True:
+                client.sendall(more)
+        except OSError:
+            pass
+
+
+def serve_endless_greetings(listener, greeting, more):
+    while True:
+        client, _ = listener.accept()
+        threading.Thread(
+            target=greet_without_end, args=(client, greeting, more), daemon=True).start()
+
+
 logging.basicConfig(level=logging.CRITICAL)
 Ftp.authorizer.add_user("ann", "sécret", FOLDER, perm="elradfmw")
 Ftp.authorizer.add_anonymous(FOLDER)
@@ -178,6 +234,10 @@ web = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Http)
 web.daemon_threads = True
 for server in ftp, web:
     threading.Thread(target=server.serve_forever, daemon=True).start()
+for address, greeting, more in ("127.0.0.3", b"220 ", b"x" * 65536), ("127.0.0.4", b"220-", b"x\r\n" * 16384):
+    greeter = socket.create_server((address, ftp.address[1]))
+    threading.Thread(
+        target=serve_endless_greetings, args=(greeter, greeting, more), daemon=True).start()
 print(ftp.address[1], web.server_port, flush=True)
 
 reader_gone = select.poll()

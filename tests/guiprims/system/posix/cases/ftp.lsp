@@ -56,6 +56,13 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (wx-ftp-get-file-as-string c "cut")                     => ()
 (wx-ftp-download-file c "cut" (at "local"))             => 0
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
+; Where the reply that starts it names no size, the answer to SIZE stands for it, if there is one.
+(shell "cd remote; head -c 1000 /dev/urandom > unsized-cut; cp unsized-cut unsized-unknown-cut; printf whole > unsized")
+(wx-ftp-get-file-as-string c "unsized")                 => "whole"
+(wx-ftp-get-file-as-string c "unsized-cut")             => ()
+(wx-ftp-download-file c "unsized-cut" (at "local"))     => 0
+(list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
+(string-length (wx-ftp-get-file-as-string c "unsized-unknown-cut"))  => 500
 (wx-ftp-put-string-to-file c "broken2" "text")          => ()
 (wx-ftp-upload-file c (at "large") "broken3")           => 0
 (wx-ftp-upload-file c (at "none") "d/x")                => 0
@@ -68,6 +75,7 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 ; Resources named by a location are fetched as the primitives fetch them.
 (define (fetch name) (wx-get-url-as-string (string-append *ftp* name)))
 (list (fetch "d/x") (fetch "cut") (fetch "none") (fetch "broken"))  => ("one\ntwo" () () ())
+(fetch "unsized-cut")                                   => () -2
 (wx-get-url-as-string (string-append "ftp://ann:s%C3%A9cret@" (substring *ftp* 6) "d/x"))
     => "one\ntwo" 0
 (wx-get-url-as-string (string-append "ftp://ann:wrong@" (substring *ftp* 6) "d/x"))  => () -2
@@ -99,3 +107,19 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (stalled "stalled" (lambda (connection name) (wx-ftp-upload-file connection (at "huge") name)))  => 0
 (stalled "stalled" wx-ftp-put-string-to-file (make-string 40000000 #\x))  => ()
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
+
+; Once the data connection has failed, so has the transfer, and the connection with it: the verdict
+; that the server may still give would be taken for the reply to the next command.
+(shell "cd remote; printf text > abandoned")
+(define told (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
+(wx-ftp-get-file-as-string told "abandoned")            => ()
+(list (wx-ftp-file-size told "abandoned") (wx-ftp-chdir told ".") (wx-ftp-file-list told))
+    => (-1 () ())
+(wx-ftp-upload-file told (at "local") "x")              => 0
+(wx-ftp-destroy told)                                   =>
+
+; A server whose line, or reply, never ends is given up on once it is longer than a line may be.
+(define (endless address) (string-append "ftp://" address (substring *ftp* 15) "x"))
+(list (wx-ftp-connect "127.0.0.3") (wx-ftp-connect "127.0.0.4"))  => (() ())
+(wx-get-url-as-string (endless "127.0.0.3"))            => () -2
+(wx-get-url-as-string (endless "127.0.0.4"))            => () -2
