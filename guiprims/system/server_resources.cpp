@@ -92,9 +92,9 @@ struct HandlerList : wxFileSystem {
 
 void ServerFileSystemHandler::install() {
   for (wxFileSystemHandler* const other : HandlerList::all()) {
-    // Whoever added it deletes it.
+    // The toolkit's module deletes its own handler only if it finds it still in the list.
     if (other->CanOpen("http://server/") || other->CanOpen("ftp://server/")) {
-      wxFileSystem::RemoveHandler(other);
+      delete wxFileSystem::RemoveHandler(other);
     }
   }
   wxFileSystem::AddHandler(new ServerFileSystemHandler);

@@ -29,9 +29,8 @@ std::optional<ServerResource> fetchFromServer(const wxString& location);
 // The file system's handler of http: and ftp: locations.
 class ServerFileSystemHandler final : public wxFileSystemHandler {
  public:
-  // Adds one, and takes every other handler that opens such locations out of the file system's
-  // list, the toolkit's among them, which its library adds by itself: the file system would try
-  // them too where this one fails.
+  // Adds one, and deletes every other handler that opens such locations, the toolkit's among them,
+  // which its library adds by itself: the file system would try them too where this one fails.
   static void install();
 
   bool CanOpen(const wxString& location) override;
