@@ -22,6 +22,15 @@ TEST(Files, WritingReplacesTheWholeFile) {
   ASSERT_TRUE(os::writeFile(path, "a\0b\r\n"s));
   EXPECT_EQ(os::readFile(path), "a\0b\r\n"s);
   EXPECT_EQ(entriesIn(folder), 1);
+
+  // Also by a name in the current folder.
+  const std::filesystem::path current = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const bool written = os::writeFile("file", "later");
+  std::filesystem::current_path(current);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(entriesIn(folder), 1);
 }
 
 TEST(Files, AnAbandonedReplacementLeavesNoTrace) {

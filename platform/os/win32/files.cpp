@@ -48,6 +48,20 @@ DWORD namesOf(const std::string& path) {
   return known ? facts.nNumberOfLinks : 1;
 }
 
+// Wine's replacing call takes no path relative to the current folder, so such a one is completed.
+// Only such a one: given backslashes, that call leaves a temporary file of its own behind where
+// another program holds the target.
+std::string completed(const std::string& path) {
+  const bool relative =
+      !path.starts_with('\\') && !path.starts_with('/') && (path.size() < 2 || path[1] != ':');
+  const DWORD room = relative ? GetFullPathNameA(path.c_str(), 0, nullptr, nullptr) : 0;
+  std::string full(room, '\0');
+  const DWORD length = room ? GetFullPathNameA(path.c_str(), room, full.data(), nullptr) : 0;
+  if (length == 0 || length >= room) return path;
+  full.resize(length);
+  return full;
+}
+
 }  // namespace
 
 bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
@@ -85,7 +99,8 @@ bool FileReplacement::commit(std::chrono::milliseconds patience) {
   return patiently(patience, [&] {
     // What cannot be carried over fails the replacement, which leaves both files as they were.
     constexpr DWORD kCarryingAll = 0;
-    if (ReplaceFileA(target_.c_str(), draft_.c_str(), nullptr, kCarryingAll, nullptr, nullptr)) {
+    if (ReplaceFileA(completed(target_).c_str(), completed(draft_).c_str(), nullptr, kCarryingAll,
+                     nullptr, nullptr)) {
       return true;
     }
     // The target is gone, and the draft is still where it was.
