@@ -165,7 +165,10 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
   if (hasLineBreak(argument) || m_bEncounteredError) return Reply::kNone;
   std::string line(verb);
   if (!argument.empty()) line.append(" ").append(argument);
-  return writeAll(*this, line + "\r\n") ? nextReply() : Reply::kNone;
+  if (writeAll(*this, line + "\r\n")) return nextReply();
+  // Part of it may be on its way, and the next command would be taken for its end.
+  m_bEncounteredError = true;
+  return Reply::kNone;
 }
 
 FtpConnection::~FtpConnection() { FtpConnection::Close(); }
@@ -249,7 +252,10 @@ FtpConnection::Carried FtpConnection::takeAll(wxSocketBase& socket, const Sink& 
     return taken;
   });
   if (ended) return Carried::kAll;
-  return taken ? Carried::kLost : Carried::kFailed;
+  if (!taken) return Carried::kFailed;
+  // A connection that broke off can be read at once, and its server will say so; a silent one
+  // cannot.
+  return socket.WaitForRead(0) ? Carried::kFailed : Carried::kLost;
 }
 
 bool FtpConnection::receive(std::string_view verb, std::string_view name, const Sink& take) {

@@ -64,7 +64,7 @@ class FtpConnection final : public wxFTP {
   enum class Carried {
     kAll,     // every byte, as far as this end can tell
     kFailed,  // this end gave up, or the server ended early or refused the rest: it will say so
-    kLost,    // the data connection fell silent for the time-out, or broke as it was read
+    kLost,    // the data connection fell silent for the time-out
   };
 
   Reply nextReply();

@@ -9,8 +9,9 @@ namespace gui {
 // primitive fails. Lisp has no say in this.
 inline long serverTimeOut = 60;
 
-// The longest line that a server may send in a reply or a header, its line break included. A
-// longer one fails the connection, as a broken one does: no more than this is held for a line.
+// The longest status or header line that a web server may send, and the longest reply, of one line
+// or more, that an FTP server may send, line breaks included. A longer one fails the connection, as
+// a broken one does: no more than this is held for it.
 inline size_t longestServerLine = 100 * 1024;
 
 }  // namespace gui

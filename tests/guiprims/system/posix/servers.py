@@ -7,7 +7,8 @@ those named "unsized-unknown...". Transfers of files named "broken..." fail part
 through, those of "...cut" end half way as if all had gone well, and those of "stalled..." fall
 silent, at once or, for "stalled-after-N...", after N bytes; nothing sent to "stalled..." is read,
 though the data connection is held open. Transfers of "abandoned..." fall silent too, and are
-called complete as soon as the client drops their data connection.
+called complete as soon as the client drops their data connection. Downloads of "reset..." break
+their data connection off at once, and the server says so.
 At the same port of 127.0.0.3 a server greets with a line that never ends, and at that of 127.0.0.4
 with a reply whose lines never end.
 """
@@ -20,6 +21,7 @@ import os
 import queue
 import select
 import socket
+import struct
 import sys
 import threading
 import urllib.parse
@@ -71,7 +73,7 @@ class Ftp(FTPHandler):
         return self.close() if path.endswith("hang up") else super().ftp_MKD(path)
 
     stalled_after = None
-    # What becomes of the next data connection: "deaf" or "abandoned".
+    # What becomes of the next data connection: "deaf", "abandoned" or "reset".
     fate = None
     # Data connections that are open and never read: the client's writes fill them up.
     unheard = []
@@ -83,10 +85,10 @@ class Ftp(FTPHandler):
 
     def ftp_RETR(self, file):
         name = os.path.basename(file)
-        if name.startswith(("stalled", "abandoned")):
+        if name.startswith(("stalled", "abandoned", "reset")):
             # The data connection is made, and falls silent after as many bytes as the name says.
             self.stalled_after = int(name.partition("-after-")[2] or 0)
-            self.fate = "abandoned" if name.startswith("abandoned") else None
+            self.fate = next((fate for fate in ("abandoned", "reset") if name.startswith(fate)), None)
             self.respond("150 File status okay. About to open data connection.")
             return self.decide_fate()
         sized = os.path.isfile(file) and not name.startswith("unsized")
@@ -120,6 +122,11 @@ class Ftp(FTPHandler):
                 channel._idler.cancel()
             Ftp.unheard.append(channel)
             self.data_channel = None
+        elif self.fate == "reset":
+            # It breaks the connection off at once, and says so.
+            channel.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            channel.close()
+            self.respond("426 Connection closed; transfer aborted.")
         else:
             # It hears the client go, and then says all went well.
             channel.receive = True

@@ -108,7 +108,7 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (stalled "stalled" wx-ftp-put-string-to-file (make-string 40000000 #\x))  => ()
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
 
-; Once the data connection has failed, so has the transfer, and the connection with it: the verdict
+; Once the data connection has fallen silent, so has the transfer, and the connection with it: the verdict
 ; that the server may still give would be taken for the reply to the next command.
 (shell "cd remote; printf text > abandoned")
 (define told (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
@@ -117,6 +117,12 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
     => (-1 () ())
 (wx-ftp-upload-file told (at "local") "x")              => 0
 (wx-ftp-destroy told)                                   =>
+; A data connection that breaks off fails its transfer, and the server's word on it is heard.
+(shell "cd remote; printf text > reset")
+(define heard (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
+(wx-ftp-get-file-as-string heard "reset")               => ()
+(wx-ftp-file-size heard "reset")                        => 4
+(wx-ftp-destroy heard)                                  =>
 
 ; A server whose line, or reply, never ends is given up on once it is longer than a line may be.
 (define (endless address) (string-append "ftp://" address (substring *ftp* 15) "x"))
