@@ -17,9 +17,9 @@ std::string sizeText(int32_t width, int32_t height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
 
-std::unique_ptr<os::CompoundFile> createStorage(const std::string& path) {
+std::unique_ptr<os::CompoundFile> createStorage(os::FileReplacement& draft) {
   os::CompoundFile::Status status = 0;
-  if (auto storage = os::CompoundFile::create(path, status)) return storage;
+  if (auto storage = os::CompoundFile::create(draft, status)) return storage;
   logValue("ff.write=>unable to create storage.  er=", std::to_string(status));
   std::fprintf(stderr, "unable to open or create storeage:  hr = %08x \n",
                static_cast<unsigned>(status));
@@ -46,7 +46,7 @@ void FlashFile::addLayer(const std::string& name, bool visible, const LayerImage
 void FlashFile::write(const std::string& path, ResourceSource& templates) const {
   if (path.empty()) throw FlashError("no pathname set");
   os::FileReplacement replacement(path);
-  const auto storage = createStorage(replacement.path());
+  const auto storage = createStorage(replacement);
   writeStreams(*storage, templates);
   if (!storage->commit()) throw FlashError("Unable to write file.  The disk may be full.");
   if (!replacement.commit(kPatienceWithHeldFile)) throw FlashError(kCannotCreate);

@@ -97,8 +97,9 @@ Status copy(const wxString& sourcePath, const std::string& targetPath) {
   // device or a pipe has nothing to lose, and is written to.
   std::optional<os::FileReplacement> replacement;
   if (!wxFileName::Exists(target, kDevices)) replacement.emplace(targetPath);
-  wxFile written(replacement ? toToolkit(replacement->path()) : target, wxFile::write);
-  if (!written.IsOpened() || !drain(source, writeTo(written)) || !written.Close()) {
+  os::File written = replacement ? replacement->open() : os::openFile(targetPath, "wb");
+  // A full disk may only show when the last buffer is written.
+  if (!written || !drain(source, writeTo(written.get())) || std::fclose(written.release()) != 0) {
     return Status::kCannotCreate;
   }
   if (source.GetLastError() == wxSTREAM_READ_ERROR) return Status::kCannotOpen;

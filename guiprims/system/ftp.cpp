@@ -109,13 +109,19 @@ lhRef getString() {
   return whole && !bytes.empty() ? toLisp(bytes) : kNil;
 }
 
-// An empty file counts as nothing to download.
+// An empty file counts as nothing to download. A file that is written in place is opened only once
+// there is something to write into it.
 bool download(FtpConnection& connection, const std::string& remote, const std::string& local) {
-  const wxLogNull quiet;
   os::FileReplacement replacement(local);
-  wxFile draft(toToolkit(replacement.path()), wxFile::write);
-  return draft.IsOpened() && connection.download(remote, writeTo(draft)) && draft.Tell() > 0 &&
-         draft.Close() && replacement.commit();
+  os::File draft = replacement.writesInPlace() ? nullptr : replacement.open();
+  if (!draft && !replacement.writesInPlace()) return false;
+  bool written = false;
+  const bool whole = connection.download(remote, [&](std::string_view bytes) {
+    if (!draft) draft = replacement.open();
+    written = draft && writeTo(draft.get())(bytes);
+    return written;
+  });
+  return whole && written && std::fclose(draft.release()) == 0 && replacement.commit();
 }
 
 // (wx-ftp-download-file connection remote local)

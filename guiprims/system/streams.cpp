@@ -12,9 +12,9 @@ Sink appendTo(std::string& text) {
   };
 }
 
-Sink writeTo(wxFile& file) {
-  return [&file](std::string_view bytes) {
-    return file.Write(bytes.data(), bytes.size()) == bytes.size();
+Sink writeTo(std::FILE* file) {
+  return [file](std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   };
 }
 

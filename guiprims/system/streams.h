@@ -1,10 +1,10 @@
 // Taking all that a toolkit stream has to give, whatever size it announces.
 #pragma once
 
-#include <wx/file.h>
 #include <wx/socket.h>
 #include <wx/stream.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace gui {
 using Sink = std::function<bool(std::string_view bytes)>;
 
 Sink appendTo(std::string& text);
-Sink writeTo(wxFile& file);
+Sink writeTo(std::FILE* file);
 
 // False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
 bool drain(wxInputStream& stream, const Sink& take);

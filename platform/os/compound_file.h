@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/os/files.h"
+
 namespace os {
 
 class CompoundFile {
@@ -23,6 +25,7 @@ class CompoundFile {
 
   // Null on failure, with `status` set.
   static std::unique_ptr<CompoundFile> create(const std::string& path, Status& status);
+  static std::unique_ptr<CompoundFile> create(FileReplacement& draft, Status& status);
 
   // The path in UTF-16, read as the system reads its names of files.
   static std::u16string widePath(const std::string& path);

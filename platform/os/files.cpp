@@ -19,7 +19,7 @@ std::optional<std::string> readFile(const std::string& path) {
 
 bool writeFile(const std::string& path, std::string_view bytes) {
   FileReplacement replacement(path);
-  File file = openFile(replacement.path(), "wb");
+  File file = replacement.open();
   if (!file) return false;
   const bool written =
       bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
@@ -43,10 +43,6 @@ std::string FileReplacement::draftName() const {
   std::array<char, sizeof "~01234567.tmp"> name;
   std::snprintf(name.data(), name.size(), "~%08x.tmp", static_cast<unsigned>(nameSource()));
   return target_.substr(0, folderLength) + name.data();
-}
-
-FileReplacement::~FileReplacement() {
-  if (!inPlace()) std::remove(draft_.c_str());
 }
 
 }  // namespace os

@@ -61,10 +61,18 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Where to write the new contents.
+  // Where the new contents are written.
   const std::string& path() const { return draft_; }
 
-  // Puts them in the target's place, as moveFile does. The file must have been closed.
+  // Whether they go into the target itself.
+  bool writesInPlace() const { return draft_ == target_; }
+
+  // The draft, opened for writing from its start, as "wb" opens a file; null if it cannot be. Where
+  // the system has links it is the very file that was made for the draft, whatever has taken its
+  // name since.
+  File open();
+
+  // Puts the new contents in the target's place, as moveFile does. The file must have been closed.
   bool commit(std::chrono::milliseconds patience = {});
 
   // Where the drafts' names come from. A name that anything already has is never used: another
@@ -74,13 +82,17 @@ class FileReplacement {
  private:
   static constexpr int kNamesToTry = 16;
 
-  bool inPlace() const { return draft_ == target_; }
-
   // Beside the target, drawn afresh each time.
   std::string draftName() const;
+  // Whether the draft's name is still the draft's. Where the system has links.
+  bool namesTheDraft() const;
+  // Where the system has a call that replaces a file and keeps what it was.
+  bool replaceTarget(std::chrono::milliseconds patience) const;
 
   std::string target_;
-  std::string draft_;  // the target itself where it is written in place
+  std::string draft_;   // the target itself where it is written in place
+  int draftFile_ = -1;  // the draft that was made, held open where the system has links
+  bool committed_ = false;
 };
 
 }  // namespace os

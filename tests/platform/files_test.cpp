@@ -37,8 +37,8 @@ TEST(Files, AnAbandonedReplacementLeavesNoTrace) {
   const ScratchFolder folder;
   const std::string path = folder.write("file", "earlier");
   {
-    const os::FileReplacement replacement(path);
-    ASSERT_TRUE(os::writeFile(replacement.path(), "half"));
+    os::FileReplacement replacement(path);
+    ASSERT_GE(std::fputs("half", replacement.open().get()), 0);
   }
   EXPECT_EQ(os::readFile(path), "earlier");
   EXPECT_EQ(entriesIn(folder), 1);
@@ -49,7 +49,7 @@ TEST(Files, AReplacementWaitsForTheEarlierFileToBeLetGo) {
   const ScratchFolder folder;
   const std::string path = folder.write("file", "earlier");
   os::FileReplacement replacement(path);
-  ASSERT_TRUE(os::writeFile(replacement.path(), "later"));
+  ASSERT_GE(std::fputs("later", replacement.open().get()), 0);
   os::File held = os::openFile(path, "rb");
   std::thread letGo([&] {
     std::this_thread::sleep_for(100ms);

@@ -61,13 +61,20 @@ class GsfCompoundFile final : public CompoundFile {
   Output root_;
 };
 
-}  // namespace
-
-std::unique_ptr<CompoundFile> CompoundFile::create(const std::string& path, Status& status) {
-  File file = openFile(path, "wb");
+std::unique_ptr<CompoundFile> writtenTo(File file, CompoundFile::Status& status) {
   if (file) return std::make_unique<GsfCompoundFile>(std::move(file));
   status = errno;
   return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<CompoundFile> CompoundFile::create(const std::string& path, Status& status) {
+  return writtenTo(openFile(path, "wb"), status);
+}
+
+std::unique_ptr<CompoundFile> CompoundFile::create(FileReplacement& draft, Status& status) {
+  return writtenTo(draft.open(), status);
 }
 
 std::u16string CompoundFile::widePath(const std::string& path) {

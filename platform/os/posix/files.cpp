@@ -77,23 +77,55 @@ FileReplacement::FileReplacement(const std::string& target)
   if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
   for (int tried = 0; tried < kNamesToTry; ++tried) {
     const std::string name = draftName();
-    const int draft = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                           exists ? kDraftMode : kNewFileMode);
+    const int draft = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                             exists ? kDraftMode : kNewFileMode);
     if (draft < 0 && errno == EEXIST) continue;
     if (draft < 0) return;
-    const bool taken = !exists || takesOwnerAndMode(draft, replaced);
-    close(draft);
-    if (taken) {
+    if (!exists || takesOwnerAndMode(draft, replaced)) {
       draft_ = name;
+      draftFile_ = draft;
     } else {
       unlink(name.c_str());
+      close(draft);
     }
     return;
   }
 }
 
-bool FileReplacement::commit(std::chrono::milliseconds patience) {
-  return inPlace() || moveFile(draft_, target_, patience);
+FileReplacement::~FileReplacement() {
+  if (draftFile_ < 0) return;
+  if (!committed_ && namesTheDraft()) unlink(draft_.c_str());
+  close(draftFile_);
+}
+
+File FileReplacement::open() {
+  if (writesInPlace()) return openFile(target_, "wb");
+  const int writer = ftruncate(draftFile_, 0) == 0 ? dup(draftFile_) : -1;
+  File file(writer < 0 ? nullptr : fdopen(writer, "wb"));
+  if (!file && writer >= 0) close(writer);
+  return file;
+}
+
+// Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
+// and carried over here.
+bool FileReplacement::commit(std::chrono::milliseconds) {
+  if (writesInPlace()) return true;
+  if (!namesTheDraft()) return false;
+  struct stat replaced;
+  if (stat(target_.c_str(), &replaced) == 0) {
+    if (!S_ISREG(replaced.st_mode) || access(target_.c_str(), W_OK) != 0) return false;
+    if (fchmod(draftFile_, replaced.st_mode & ALLPERMS) != 0) return false;
+  }
+  committed_ = std::rename(draft_.c_str(), target_.c_str()) == 0;
+  return committed_;
+}
+
+// Whoever may write to the folder may put something else in the draft's place.
+bool FileReplacement::namesTheDraft() const {
+  struct stat made;
+  struct stat named;
+  return fstat(draftFile_, &made) == 0 && lstat(draft_.c_str(), &named) == 0 &&
+         made.st_dev == named.st_dev && made.st_ino == named.st_ino;
 }
 
 std::string nativeBytes(const std::filesystem::path& path) { return path.native(); }

@@ -67,6 +67,10 @@ std::unique_ptr<CompoundFile> CompoundFile::create(const std::string& path, Stat
   return std::make_unique<OleCompoundFile>(Held<IStorage>(storage));
 }
 
+std::unique_ptr<CompoundFile> CompoundFile::create(FileReplacement& draft, Status& status) {
+  return create(draft.path(), status);
+}
+
 std::u16string CompoundFile::widePath(const std::string& path) {
   const std::wstring wide = widen(path);
   return {wide.begin(), wide.end()};

@@ -92,10 +92,20 @@ FileReplacement::FileReplacement(const std::string& target)
   }
 }
 
+FileReplacement::~FileReplacement() {
+  if (!writesInPlace() && !committed_) std::remove(draft_.c_str());
+}
+
+File FileReplacement::open() { return openFile(draft_, "wb"); }
+
 // Replacing, unlike moving, keeps the target's attributes and access rights.
 bool FileReplacement::commit(std::chrono::milliseconds patience) {
-  if (inPlace()) return true;
-  if (!pathExists(target_)) return moveFile(draft_, target_, patience);
+  if (writesInPlace()) return true;
+  committed_ = pathExists(target_) ? replaceTarget(patience) : moveFile(draft_, target_, patience);
+  return committed_;
+}
+
+bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) const {
   return patiently(patience, [&] {
     // What cannot be carried over fails the replacement, which leaves both files as they were.
     constexpr DWORD kCarryingAll = 0;

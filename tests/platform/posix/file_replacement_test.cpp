@@ -139,4 +139,24 @@ TEST(FileReplacement, PassesOverWhatStandsAtADraftsName) {
   EXPECT_EQ(CountedDraftNames::drawn, 3u);
 }
 
+// Whoever may write to the folder may put a link in the draft's place once it is made: the new
+// contents still go into the file that was made, and the link is neither followed nor moved.
+TEST(FileReplacement, WritesTheDraftThatWasMadeWhateverTakesItsName) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "earlier");
+  const std::string elsewhere = folder.write("elsewhere", "another file");
+  const CountedDraftNames names;
+  {
+    os::FileReplacement replacement(path);
+    ASSERT_EQ(replacement.path(), folder.path("~00000001.tmp"));
+    fs::remove(replacement.path());
+    fs::create_symlink("elsewhere", replacement.path());
+    ASSERT_GE(std::fputs("later", replacement.open().get()), 0);
+    EXPECT_FALSE(replacement.commit());
+  }
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(os::readFile(elsewhere), "another file");
+  EXPECT_EQ(fs::read_symlink(folder.path("~00000001.tmp")), "elsewhere");
+}
+
 }  // namespace
