@@ -63,6 +63,11 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (wx-ftp-download-file c "unsized-cut" (at "local"))     => 0
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
 (string-length (wx-ftp-get-file-as-string c "unsized-unknown-cut"))  => 500
+; A local file with a second name is written in place, and only once something has come for it.
+(shell "ln local second")
+(wx-ftp-download-file c "none" (at "local"))            => 0
+(list (contents "local") (contents "second"))           => ("kept" "kept")
+(shell "rm second")
 (wx-ftp-put-string-to-file c "broken2" "text")          => ()
 (wx-ftp-upload-file c (at "large") "broken3")           => 0
 (wx-ftp-upload-file c (at "none") "d/x")                => 0
