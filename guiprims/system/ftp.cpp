@@ -113,8 +113,8 @@ lhRef getString() {
 // there is something to write into it.
 bool download(FtpConnection& connection, const std::string& remote, const std::string& local) {
   os::FileReplacement replacement(local);
-  os::File draft = replacement.writesInPlace() ? nullptr : replacement.open();
-  if (!draft && !replacement.writesInPlace()) return false;
+  os::File draft;
+  if (!replacement.writesInPlace() && !(draft = replacement.open())) return false;
   bool written = false;
   const bool whole = connection.download(remote, [&](std::string_view bytes) {
     if (!draft) draft = replacement.open();

@@ -37,11 +37,6 @@ struct FileStatus {
 };
 std::optional<FileStatus> fileStatus(const std::string& path);
 
-// Moves a file, replacing any file that has the new name. Where another program that has that file
-// open keeps it from being replaced, as on Windows, this tries again until `patience` has passed.
-bool moveFile(const std::string& from, const std::string& to,
-              std::chrono::milliseconds patience = {});
-
 // The file that a path names, once the links on its way are followed; where the last link names
 // a file not made yet, that file; the path itself if it names nothing.
 std::string linkedFile(const std::string& path);
@@ -72,7 +67,9 @@ class FileReplacement {
   // name since.
   File open();
 
-  // Puts the new contents in the target's place, as moveFile does. The file must have been closed.
+  // Puts the new contents in the target's place. Where another program that has the target open
+  // keeps it from being replaced, as on Windows, this tries again until `patience` has passed. The
+  // file must have been closed.
   bool commit(std::chrono::milliseconds patience = {});
 
   // Where the drafts' names come from. A name that anything already has is never used: another

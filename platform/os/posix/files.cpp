@@ -41,18 +41,6 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
 
 bool pathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-// An open file does not keep a rename from replacing it.
-bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds) {
-  // Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
-  // and carried over here.
-  struct stat replaced;
-  if (stat(to.c_str(), &replaced) == 0) {
-    if (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0) return false;
-    if (chmod(from.c_str(), replaced.st_mode & ALLPERMS) != 0) return false;
-  }
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 // A link that names a file not made yet has no real path, so the links are followed one by one.
 std::string linkedFile(const std::string& path) {
   std::string file = path;
@@ -107,7 +95,7 @@ File FileReplacement::open() {
 }
 
 // Renaming asks only for rights to the folder, so the replaced file's own protection is honoured
-// and carried over here.
+// and carried over here. An open file does not keep a rename from replacing it.
 bool FileReplacement::commit(std::chrono::milliseconds) {
   if (writesInPlace()) return true;
   if (!namesTheDraft()) return false;

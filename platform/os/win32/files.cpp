@@ -62,12 +62,12 @@ std::string completed(const std::string& path) {
   return full;
 }
 
-}  // namespace
-
 bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
   return patiently(
       patience, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); });
 }
+
+}  // namespace
 
 // Windows programs seldom meet links: a path is taken as it stands.
 std::string linkedFile(const std::string& path) { return path; }
