@@ -36,6 +36,11 @@ uint32_t randomName() { return std::random_device()(); }
 
 uint32_t (*FileReplacement::nameSource)() = randomName;
 
+void FileReplacement::fail(int failure) {
+  draft_.clear();
+  failure_ = failure;
+}
+
 // Short, since a target's name may be as long as the system allows.
 std::string FileReplacement::draftName() const {
   const char* const separators = directorySeparator() == '/' ? "/" : "/\\:";

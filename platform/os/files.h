@@ -46,9 +46,11 @@ std::string linkedFile(const std::string& path);
 // pointing where it did: it is the file it names that is replaced, or made. The new file is the
 // old one's owner, group and mode, setuid included, and on Windows its attributes and access.
 //
-// Where the draft cannot be made so, or the file has a second name that a new file would part
-// from it, or it is no plain file, the contents are written into the file itself, as they come:
-// a write that fails then leaves it partly written.
+// Where the system refuses the draft for want of rights to the folder, or the draft cannot take
+// the file's owner, or the file has a second name that a new file would part from it, or it is no
+// plain file, the contents are written into the file itself, as they come: a write that fails then
+// leaves it partly written. Where the draft cannot be made for any other reason, such as a disk
+// without room for another file, nothing is written and the file is left as it was.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);
@@ -56,15 +58,19 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Where the new contents are written.
+  // Where the new contents are written: empty where they cannot be.
   const std::string& path() const { return draft_; }
 
   // Whether they go into the target itself.
-  bool writesInPlace() const { return draft_ == target_; }
+  bool writesInPlace() const { return !draft_.empty() && draft_ == target_; }
 
-  // The draft, opened for writing from its start, as "wb" opens a file; null if it cannot be. Where
-  // the system has links it is the very file that was made for the draft, whatever has taken its
-  // name since.
+  // The system's own code for why the contents cannot be written anywhere; 0 where they can.
+  int failure() const { return failure_; }
+
+  // The draft, opened for writing from its start, as "wb" opens a file; null if it cannot be, with
+  // the system's code for why where it has one. Where the system has links it is the very file that
+  // was made for the draft, whatever has taken its name since. It is not inherited by the programs
+  // that are started while it is open.
   File open();
 
   // Puts the new contents in the target's place. Where another program that has the target open
@@ -83,13 +89,19 @@ class FileReplacement {
   std::string draftName() const;
   // Whether the draft's name is still the draft's. Where the system has links.
   bool namesTheDraft() const;
+  // Leaves nothing to write into, for the system's reason.
+  void fail(int failure);
   // Where the system has a call that replaces a file and keeps what it was.
-  bool replaceTarget(std::chrono::milliseconds patience) const;
+  bool replaceTarget(std::chrono::milliseconds patience);
 
   std::string target_;
-  std::string draft_;   // the target itself where it is written in place
+  std::string draft_;  // the target itself where it is written in place
+  int failure_ = 0;
   int draftFile_ = -1;  // the draft that was made, held open where the system has links
   bool committed_ = false;
+  // Where the target was removed, by the replacing call or by another program, and the draft could
+  // not be put in its place, the draft holds the only copy of anything, and stays.
+  bool draftIsAllThatIsLeft_ = false;
 };
 
 }  // namespace os

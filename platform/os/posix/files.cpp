@@ -68,7 +68,11 @@ FileReplacement::FileReplacement(const std::string& target)
     const int draft = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
                              exists ? kDraftMode : kNewFileMode);
     if (draft < 0 && errno == EEXIST) continue;
-    if (draft < 0) return;
+    if (draft < 0) {
+      // A folder that may not be written to may hold a file that may be.
+      if (errno != EACCES && errno != EPERM) fail(errno);
+      return;
+    }
     if (!exists || takesOwnerAndMode(draft, replaced)) {
       draft_ = name;
       draftFile_ = draft;
@@ -78,6 +82,7 @@ FileReplacement::FileReplacement(const std::string& target)
     }
     return;
   }
+  fail(EEXIST);
 }
 
 FileReplacement::~FileReplacement() {
@@ -88,7 +93,11 @@ FileReplacement::~FileReplacement() {
 
 File FileReplacement::open() {
   if (writesInPlace()) return openFile(target_, "wb");
-  const int writer = ftruncate(draftFile_, 0) == 0 ? dup(draftFile_) : -1;
+  if (failure_ != 0) {
+    errno = failure_;
+    return nullptr;
+  }
+  const int writer = ftruncate(draftFile_, 0) == 0 ? fcntl(draftFile_, F_DUPFD_CLOEXEC, 0) : -1;
   File file(writer < 0 ? nullptr : fdopen(writer, "wb"));
   if (!file && writer >= 0) close(writer);
   return file;
@@ -98,7 +107,7 @@ File FileReplacement::open() {
 // and carried over here. An open file does not keep a rename from replacing it.
 bool FileReplacement::commit(std::chrono::milliseconds) {
   if (writesInPlace()) return true;
-  if (!namesTheDraft()) return false;
+  if (failure_ != 0 || !namesTheDraft()) return false;
   struct stat replaced;
   if (stat(target_.c_str(), &replaced) == 0) {
     if (!S_ISREG(replaced.st_mode) || access(target_.c_str(), W_OK) != 0) return false;

@@ -68,6 +68,10 @@ std::unique_ptr<CompoundFile> CompoundFile::create(const std::string& path, Stat
 }
 
 std::unique_ptr<CompoundFile> CompoundFile::create(FileReplacement& draft, Status& status) {
+  if (draft.failure() != 0) {
+    status = HRESULT_FROM_WIN32(static_cast<DWORD>(draft.failure()));
+    return nullptr;
+  }
   return create(draft.path(), status);
 }
 

@@ -85,32 +85,46 @@ FileReplacement::FileReplacement(const std::string& target)
     const HANDLE draft = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (draft == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
-    if (draft == INVALID_HANDLE_VALUE) return;
+    if (draft == INVALID_HANDLE_VALUE) {
+      // A folder that may not be written to may hold a file that may be.
+      if (GetLastError() != ERROR_ACCESS_DENIED) fail(static_cast<int>(GetLastError()));
+      return;
+    }
     CloseHandle(draft);
     draft_ = name;
     return;
   }
+  fail(ERROR_FILE_EXISTS);
 }
 
 FileReplacement::~FileReplacement() {
-  if (!writesInPlace() && !committed_) std::remove(draft_.c_str());
+  if (!draft_.empty() && !writesInPlace() && !committed_ && !draftIsAllThatIsLeft_) {
+    std::remove(draft_.c_str());
+  }
 }
 
-File FileReplacement::open() { return openFile(draft_, "wb"); }
+File FileReplacement::open() {
+  if (failure_ != 0) {
+    SetLastError(static_cast<DWORD>(failure_));
+    return nullptr;
+  }
+  return openFile(draft_, "wb");
+}
 
 // Replacing, unlike moving, keeps the target's attributes and access rights.
 bool FileReplacement::commit(std::chrono::milliseconds patience) {
   if (writesInPlace()) return true;
+  if (failure_ != 0) return false;
   committed_ = pathExists(target_) ? replaceTarget(patience) : moveFile(draft_, target_, patience);
   return committed_;
 }
 
-bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) const {
-  return patiently(patience, [&] {
-    // What cannot be carried over fails the replacement, which leaves both files as they were.
-    constexpr DWORD kCarryingAll = 0;
-    if (ReplaceFileA(completed(target_).c_str(), completed(draft_).c_str(), nullptr, kCarryingAll,
-                     nullptr, nullptr)) {
+bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) {
+  const bool replaced = patiently(patience, [&] {
+    // Whoever may change a file but not its access rights, as on many shared folders, still
+    // replaces it: what they may not carry over is left behind.
+    if (ReplaceFileA(completed(target_).c_str(), completed(draft_).c_str(), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
       return true;
     }
     // The target is gone, and the draft is still where it was.
@@ -118,6 +132,8 @@ bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) const {
     const bool gone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_FILE_NOT_FOUND;
     return gone && MoveFileExA(draft_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
   });
+  draftIsAllThatIsLeft_ = !replaced && !pathExists(target_);
+  return replaced;
 }
 
 std::string nativeBytes(const std::filesystem::path& path) {

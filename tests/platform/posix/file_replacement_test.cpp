@@ -1,16 +1,20 @@
 // Replacing a file whose owner, mode, name or links a new file of the writer's would lose.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "platform/os/files.h"
 #include "tests/platform/counted_draft_names.h"
+#include "tests/support/disk_without_free_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -72,6 +76,60 @@ TEST(FileReplacement, WritesInPlaceWhereTheNewFileCouldNotBeTheOwners) {
   EXPECT_EQ(statusOf(path).st_uid, 0u);
   EXPECT_EQ(statusOf(path).st_mode & ALLPERMS, 0666u);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// Rights to the file but not to its folder are rights enough.
+TEST(FileReplacement, WritesInPlaceWhereTheFolderMayNotBeWritten) {
+  if (!isRoot()) GTEST_SKIP() << "only root may write as another user";
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "a longer, earlier text");
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  EXPECT_TRUE(asNobody([&] { return os::writeFile(path, "later"); }));
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// Any other reason leaves nothing to write into, rather than the file itself.
+TEST(FileReplacement, WritesNothingWhereNoDraftCanBeMadeForWantOfRoom) {
+  const ScratchFolder folder;
+  const DiskWithoutFreeFile disk(folder, {{"file", "earlier"}});
+  if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+  os::FileReplacement replacement(disk.path("file"));
+  EXPECT_EQ(replacement.path(), "");
+  EXPECT_EQ(replacement.failure(), ENOSPC);
+  errno = 0;
+  EXPECT_EQ(replacement.open(), nullptr);
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_FALSE(replacement.commit());
+  EXPECT_FALSE(os::writeFile(disk.path("file"), "later"));
+  EXPECT_EQ(os::readFile(disk.path("file")), "earlier");
+}
+
+TEST(FileReplacement, WritesNothingWhereEveryDraftsNameIsTaken) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "earlier");
+  constexpr int kNamesTried = 16;
+  for (int taken = 1; taken <= kNamesTried; ++taken) {
+    std::array<char, sizeof "~01234567.tmp"> name;
+    std::snprintf(name.data(), name.size(), "~%08x.tmp", taken);
+    folder.write(name.data(), "another program's");
+  }
+  const CountedDraftNames names;
+  EXPECT_FALSE(os::writeFile(path, "later"));
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kNamesTried + 1);
+  EXPECT_EQ(CountedDraftNames::drawn, static_cast<uint32_t>(kNamesTried));
+}
+
+// A program started while the file is written has no hold on it.
+TEST(FileReplacement, TheDraftIsNotInheritedByProgramsStartedMeanwhile) {
+  const ScratchFolder folder;
+  os::FileReplacement replacement(folder.write("file", "earlier"));
+  const os::File draft = replacement.open();
+  ASSERT_TRUE(draft);
+  EXPECT_NE(fcntl(fileno(draft.get()), F_GETFD) & FD_CLOEXEC, 0);
 }
 
 TEST(FileReplacement, ReplacesANameAsLongAsTheSystemAllows) {

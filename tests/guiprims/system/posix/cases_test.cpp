@@ -11,7 +11,9 @@
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_limits.h"
+#include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
+#include "tests/support/disk_without_free_file.h"
 
 namespace {
 
@@ -21,40 +23,54 @@ auto childSignalHandler() {
   return action.sa_handler;
 }
 
+using Pipe = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The loopback servers, for as long as it lives.
+struct Servers {
+  Pipe ftpAndWeb{nullptr, pclose};
+  Pipe elsewhere{nullptr, pclose};
+  int httpPort = 0;
+};
+
 // The FTP servers' files are in the scratch folder's "remote"; *FTP*, *FTP-ELSEWHERE* and *HTTP*
 // are the servers' addresses, and the scratch folder's "elsewhere" has a byte for each connection
-// to the address that the second FTP server names. Members of a "kept.zip" are read as those of the
-// program's archive are. Programs in its "bin" are found first. Servers that fall silent are given
-// a second, and lines are bound to 4096 bytes.
-void runWithServers(const std::string& path, Collection collection) {
-  ToolkitSession session(collection);
+// to the address that the second FTP server names. Programs in its "bin" are found first. Servers
+// that fall silent are given a second, and lines are bound to 4096 bytes.
+void start(ToolkitSession& session, Servers& servers) {
   const std::string remote = session.scratch().path("remote");
   std::filesystem::create_directory(remote);
   setenv("SERVERS", CASES_FOLDER "/posix/servers.py", true);
   setenv("REMOTE", remote.c_str(), true);
   setenv("PATH", (session.scratch().path("bin") + ":" + std::getenv("PATH")).c_str(), true);
   // The FTP library is installed for the system's own Python.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> servers(
-      popen(R"(exec /usr/bin/python3 -X utf8 "$SERVERS" "$REMOTE")", "re"), pclose);
+  servers.ftpAndWeb.reset(popen(R"(exec /usr/bin/python3 -X utf8 "$SERVERS" "$REMOTE")", "re"));
   setenv("ELSEWHERE", CASES_FOLDER "/posix/elsewhere.py", true);
   setenv("TALLY", session.scratch().path("elsewhere").c_str(), true);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> elsewhere(
-      popen(R"(exec /usr/bin/python3 -X utf8 "$ELSEWHERE" "$REMOTE" "$TALLY")", "re"), pclose);
-  int httpPort = 0;
+  servers.elsewhere.reset(
+      popen(R"(exec /usr/bin/python3 -X utf8 "$ELSEWHERE" "$REMOTE" "$TALLY")", "re"));
   int elsewherePort = 0;
-  ASSERT_EQ(std::fscanf(servers.get(), "%hu %d", &gui::FtpConnection::port, &httpPort), 2);
-  ASSERT_EQ(std::fscanf(elsewhere.get(), "%d", &elsewherePort), 1);
-  session.eval("(define *http* \"http://127.0.0.1:" + std::to_string(httpPort) + "/\")");
+  ASSERT_EQ(
+      std::fscanf(servers.ftpAndWeb.get(), "%hu %d", &gui::FtpConnection::port, &servers.httpPort),
+      2);
+  ASSERT_EQ(std::fscanf(servers.elsewhere.get(), "%d", &elsewherePort), 1);
+  session.eval("(define *http* \"http://127.0.0.1:" + std::to_string(servers.httpPort) + "/\")");
   session.eval("(define *ftp* \"ftp://127.0.0.1:" + std::to_string(gui::FtpConnection::port) +
                "/\")");
   session.eval("(define *ftp-elsewhere* \"ftp://127.0.0.1:" + std::to_string(elsewherePort) +
                "/\")");
   gui::serverTimeOut = 1;
   gui::longestServerLine = 4096;
+}
+
+// Members of a "kept.zip" are read as those of the program's archive are.
+void runWithServers(const std::string& path, Collection collection) {
+  ToolkitSession session(collection);
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
   // The cases of proxy.lsp reach the web through the HTTP server, as the proxy that HTTP_PROXY
   // names.
   if (path.ends_with("/proxy.lsp")) {
-    setenv("HTTP_PROXY", ("127.0.0.1:" + std::to_string(httpPort)).c_str(), true);
+    setenv("HTTP_PROXY", ("127.0.0.1:" + std::to_string(servers.httpPort)).c_str(), true);
   } else {
     unsetenv("HTTP_PROXY");
   }
@@ -63,6 +79,29 @@ void runWithServers(const std::string& path, Collection collection) {
   const auto handler = childSignalHandler();
   session.runCases(path);
   EXPECT_EQ(childSignalHandler(), handler) << "it would outlive the run, and crash the next";
+}
+
+// A draft that cannot be made for want of room is no reason to write into the file, whether the
+// download would have been whole or not.
+TEST(FtpDownload, OntoADiskWithoutRoomForTheDraftLeavesTheFileAsItWas) {
+  ToolkitSession session;
+  const std::string earlier(300000, 'e');
+  const DiskWithoutFreeFile disk(session.scratch(), {{"local", earlier}});
+  if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  for (const char* const remote : {"whole", "whole-cut"}) {
+    session.scratch().write(std::string("remote/") + remote, std::string(2 << 20, 'r'));
+    EXPECT_EQ(session.eval("(let* ((connection (wx-ftp-connect \"127.0.0.1\"))"
+                           "       (status (wx-ftp-download-file connection \"" +
+                           std::string(remote) + "\" \"" + disk.path("local") +
+                           "\")))"
+                           "  (wx-ftp-destroy connection)"
+                           "  status)"),
+              "0")
+        << remote;
+    EXPECT_TRUE(os::readFile(disk.path("local")) == earlier) << remote << " was written in place";
+  }
 }
 
 [[maybe_unused]] const bool kRegistered =

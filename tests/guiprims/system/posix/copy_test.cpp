@@ -15,6 +15,7 @@
 
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
+#include "tests/support/disk_without_free_file.h"
 
 namespace {
 
@@ -74,6 +75,18 @@ TEST(CopyFile, ThatFailsLeavesTheEarlierTargetAsItWas) {
     if (copied || test.earlier) left.emplace_back("target");
     EXPECT_EQ(namesIn(session.scratch().path()), left);
   }
+}
+
+// A draft that cannot be made for want of room is no reason to write into the target.
+TEST(CopyFile, OntoADiskWithoutRoomForTheDraftLeavesTheTargetAsItWas) {
+  ToolkitSession session;
+  const std::string earlier(300000, 'e');
+  const DiskWithoutFreeFile disk(session.scratch(), {{"target", earlier}});
+  if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+  const std::string source = session.scratch().write("source", std::string(2 << 20, 's'));
+  EXPECT_EQ(session.eval("(wx-copy-file \"" + source + "\" \"" + disk.path("target") + "\")"),
+            "-3");
+  EXPECT_TRUE(os::readFile(disk.path("target")) == earlier) << "the target holds other bytes";
 }
 
 // The target stays the file it was: its owner and mode, its second name, the link to it.
