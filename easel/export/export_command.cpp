@@ -4,6 +4,7 @@
 
 #include "easel/export/export_session.h"
 #include "easel/plugins.h"
+#include "platform/os/compound_file.h"
 #include "platform/os/dialog_answers.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_identity.h"
@@ -13,6 +14,9 @@
 
 namespace easel {
 namespace {
+
+// The last stream that the plug-in writes.
+constexpr const char* kContentsStream = "Contents";
 
 std::vector<os::DialogAction> answersFor(const ExportRequest& request) {
   using enum os::DialogAction::Kind;
@@ -28,7 +32,7 @@ bool runExport(const ExportRequest& request) {
   const os::StandInWindows windows("easel");
   const os::DialogAnswers answers(answersFor(request));
   const std::string output = request.documentPath + ".fla";
-  const auto earlier = os::fileIdentity(output);
+  const auto earlier = os::fileVersion(output);
 
   Host host;
   const host::Error result = ExportSession(host, entry, request.documentPath).run();
@@ -39,10 +43,11 @@ bool runExport(const ExportRequest& request) {
   if (!os::pathExists(request.documentPath)) {
     std::cerr << "easel: there is no file " << request.documentPath << '\n';
   }
-  // The plug-in tells its failures to the user and not to the host. But it never writes into an
-  // earlier file, so another file under the name means success.
-  const auto current = os::fileIdentity(output);
-  return current && current != earlier;
+  // The plug-in tells its failures to the user and not to the host. What it wrote is a file that
+  // has been written under the name since it started, and that is whole. Where it writes into the
+  // earlier file and fails, that is left part-written, and holds no whole stream of contents.
+  const auto current = os::fileVersion(output);
+  return current && current != earlier && os::CompoundFile::holdsStream(output, kContentsStream);
 }
 
 }  // namespace easel

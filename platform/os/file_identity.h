@@ -17,4 +17,14 @@ struct FileIdentity {
 // Nothing if there is no such file.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
 
+// Tells a file that has been written since from one that has not.
+struct FileVersion {
+  FileIdentity identity;
+  int64_t written;  // when it was last written, to the system's finest measure
+
+  bool operator==(const FileVersion&) const = default;
+};
+
+std::optional<FileVersion> fileVersion(const std::string& path);
+
 }  // namespace os

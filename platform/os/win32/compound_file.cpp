@@ -2,6 +2,9 @@
 
 #include <objbase.h>
 
+#include <algorithm>
+#include <array>
+
 namespace os {
 namespace {
 
@@ -18,6 +21,20 @@ std::wstring widen(const std::string& text) {
   std::wstring wide(size, L'\0');
   wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), size));
   return wide;
+}
+
+// A stream whose sectors are not all in the file ends before its size.
+bool readsToItsEnd(IStream& stream) {
+  STATSTG facts{};
+  if (FAILED(stream.Stat(&facts, STATFLAG_NONAME))) return false;
+  std::array<char, 4096> block;
+  for (ULONGLONG left = facts.cbSize.QuadPart; left > 0;) {
+    const auto wanted = static_cast<ULONG>(std::min<ULONGLONG>(left, block.size()));
+    ULONG count = 0;
+    if (FAILED(stream.Read(block.data(), wanted, &count)) || count != wanted) return false;
+    left -= count;
+  }
+  return true;
 }
 
 class OleStream final : public CompoundFile::Stream {
@@ -73,6 +90,21 @@ std::unique_ptr<CompoundFile> CompoundFile::create(FileReplacement& draft, Statu
     return nullptr;
   }
   return create(draft.path(), status);
+}
+
+bool CompoundFile::holdsStream(const std::string& path, const std::string& name) {
+  IStorage* storage = nullptr;
+  if (FAILED(StgOpenStorage(widen(path).c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE,
+                            nullptr, 0, &storage))) {
+    return false;
+  }
+  const Held<IStorage> held(storage);
+  IStream* stream = nullptr;
+  if (FAILED(held->OpenStream(widen(name).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0,
+                              &stream))) {
+    return false;
+  }
+  return readsToItsEnd(*Held<IStream>(stream));
 }
 
 std::u16string CompoundFile::widePath(const std::string& path) {

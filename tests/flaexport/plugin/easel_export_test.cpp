@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "tests/flaexport/plugin/scratch_home.h"
 #include "tests/flaexport/plugin/test_documents.h"
+#include "tests/support/disk_without_free_file.h"
 
 namespace kestrow {
 namespace {
@@ -63,6 +64,31 @@ TEST_F(EaselExport, AFailureLeavesTheEarlierFileAndGivesStatusOne) {
   EXPECT_EQ(run("doc.psd"), 1);
   EXPECT_EQ(contents("errors"), "Oops!: Bad File\n");
   EXPECT_EQ(contents("doc.psd.fla"), "earlier");
+}
+
+// A file that is written in place, as one of two names is, counts as written only if it was
+// written whole.
+TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
+  home.write("doc.psd.fla", "earlier");
+  std::filesystem::create_hard_link(home.path("doc.psd.fla"), home.path("second"));
+  EXPECT_EQ(run("doc.psd"), 0);
+  EXPECT_THAT(contents("second"), HasSubstr("secret"));
+  EXPECT_EQ(run("doc.psd"), 0) << "once more, into the file that the last run wrote";
+  EXPECT_EQ(run("doc.psd", "trap '' XFSZ && ulimit -f 2 &&"), 1);
+  EXPECT_THAT(contents("errors"), HasSubstr("Oops!: Unable to write file."));
+  EXPECT_EQ(contents("second"), contents("doc.psd.fla"));
+  EXPECT_EQ(run("missing.psd"), 1);
+}
+
+TEST_F(EaselExport, OntoADiskWithoutRoomForTheDraftLeavesTheEarlierFile) {
+  ASSERT_EQ(run("doc.psd"), 0);
+  const std::string earlier = contents("doc.psd.fla");
+  const DiskWithoutFreeFile disk(home,
+                                 {{"doc.psd", contents("doc.psd")}, {"doc.psd.fla", earlier}});
+  if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+  EXPECT_EQ(run("disk/doc.psd"), 1);
+  EXPECT_THAT(contents("errors"), HasSubstr("Oops!: Unable to create file.  Possible conflict."));
+  EXPECT_TRUE(contents("disk/doc.psd.fla") == earlier) << "the earlier file holds other bytes";
 }
 
 // Some writers give the empty channels of a set's markers a compression that is read nowhere else.
