@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
@@ -21,11 +23,33 @@ auto childSignalHandler() {
   return action.sa_handler;
 }
 
+// Makes a folder the system's temporary one while it exists.
+class SystemTemporaryFolder {
+ public:
+  explicit SystemTemporaryFolder(const std::string& path) {
+    if (const char* const outer = std::getenv(kVariable)) outer_ = outer;
+    setenv(kVariable, path.c_str(), true);
+  }
+  ~SystemTemporaryFolder() {
+    if (outer_) {
+      setenv(kVariable, outer_->c_str(), true);
+    } else {
+      unsetenv(kVariable);
+    }
+  }
+  SystemTemporaryFolder(const SystemTemporaryFolder&) = delete;
+  SystemTemporaryFolder& operator=(const SystemTemporaryFolder&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "TMPDIR";
+  std::optional<std::string> outer_;
+};
+
 // The FTP servers' files are in the scratch folder's "remote"; *FTP*, *FTP-ELSEWHERE* and *HTTP*
 // are the servers' addresses, and the scratch folder's "elsewhere" has a byte for each connection
 // to the address that the second FTP server names. Members of a "kept.zip" are read as those of the
-// program's archive are. Programs in its "bin" are found first. Servers that fall silent are given
-// a second, and lines are bound to 4096 bytes.
+// program's archive are. Programs in its "bin" are found first, and temporary files are made in its
+// "temporary". Servers that fall silent are given a second, and lines are bound to 4096 bytes.
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
   const std::string remote = session.scratch().path("remote");
@@ -59,6 +83,9 @@ void runWithServers(const std::string& path, Collection collection) {
     unsetenv("HTTP_PROXY");
   }
   const gui::KeptArchive kept("kept.zip");
+  const std::string temporary = session.scratch().path("temporary");
+  std::filesystem::create_directory(temporary);
+  const SystemTemporaryFolder madeThere(temporary);
 
   const auto handler = childSignalHandler();
   session.runCases(path);
