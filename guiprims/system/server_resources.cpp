@@ -1,11 +1,16 @@
 #include "guiprims/system/server_resources.h"
 
 #include <wx/datetime.h>
-#include <wx/mstream.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/uri.h>
 #include <wx/url.h>
+#include <wx/wfstream.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,7 +28,11 @@ constexpr size_t kNoSizeAnnounced = ~size_t{0};
 bool isWeb(const wxString& location) { return location.Lower().StartsWith("http:"); }
 bool isFtp(const wxString& location) { return location.Lower().StartsWith("ftp:"); }
 
-std::optional<ServerResource> fetchFromTheWeb(const wxString& location) {
+// Each of these gives the resource's bytes to the sink as they come, and answers with the type that
+// the server names (empty if it names none), or with nothing if the resource cannot be had whole.
+using Fetch = std::optional<wxString>(const wxString& location, const Sink& take);
+
+std::optional<wxString> fetchFromTheWeb(const wxString& location, const Sink& take) {
   const wxURL url(location.BeforeFirst('#'));
   if (url.GetError() != wxURL_NOERR) return std::nullopt;
   WebRequest server;
@@ -31,16 +40,15 @@ std::optional<ServerResource> fetchFromTheWeb(const wxString& location) {
   if (!server.get(url)) return std::nullopt;
   server.SetFlags(wxSOCKET_BLOCK);
   const size_t announced = server.announcedSize();
-  std::string bytes;
-  if (!drain(server, appendTo(bytes), announced == kNoSizeAnnounced ? kUntilClosed : announced)) {
+  if (!drain(server, take, announced == kNoSizeAnnounced ? kUntilClosed : announced)) {
     return std::nullopt;
   }
-  return ServerResource{std::move(bytes), server.GetContentType()};
+  return server.GetContentType();
 }
 
 std::string unescaped(const wxString& part) { return fromToolkit(wxURI::Unescape(part)); }
 
-std::optional<ServerResource> fetchByFtp(const wxString& location) {
+std::optional<wxString> fetchByFtp(const wxString& location, const Sink& take) {
   const wxURI uri(location.BeforeFirst('#'));
   unsigned port = FtpConnection::port;
   if (uri.HasPort() && (!uri.GetPort().ToUInt(&port) || !std::in_range<uint16_t>(port))) {
@@ -49,11 +57,15 @@ std::optional<ServerResource> fetchByFtp(const wxString& location) {
   std::optional<FtpConnection::Login> login;
   if (uri.HasUserInfo()) login = {unescaped(uri.GetUser()), unescaped(uri.GetPassword())};
   FtpConnection server;
-  std::string bytes;
   const bool whole =
       server.open(fromToolkit(uri.GetServer()), login, static_cast<uint16_t>(port)) &&
-      server.download(unescaped(uri.GetPath()), appendTo(bytes));
-  return whole ? std::optional(ServerResource{std::move(bytes), {}}) : std::nullopt;
+      server.download(unescaped(uri.GetPath()), take);
+  return whole ? std::optional(wxString()) : std::nullopt;
+}
+
+Fetch* fetcherFor(const wxString& location) {
+  if (isWeb(location)) return fetchFromTheWeb;
+  return isFtp(location) ? fetchByFtp : nullptr;
 }
 
 // The location of the resource, as the toolkit's handler takes it from what it is given: without
@@ -66,15 +78,41 @@ wxString resourceLocation(const wxString& protocol, const wxString& location) {
   return protocol + ":" + rest;
 }
 
-// The stream owns the bytes that it gives, which are there before it is made.
-struct HeldBytes {
-  std::string bytes;
+// What the file system fetches waits here, not in memory: it may be a large archive of which one
+// small member is read. The file is gone with this object.
+class TemporaryFile {
+ public:
+  // Made anew, under a name that nobody can guess, in the system's temporary folder.
+  TemporaryFile() : path_(wxFileName::CreateTempFileName(kPrefix, &written_)) {}
+  ~TemporaryFile() {
+    // An open file cannot be removed everywhere.
+    written_.Close();
+    if (!path_.empty()) wxRemoveFile(path_);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const wxString& path() const { return path_; }
+  std::FILE* written() { return written_.fp(); }
+  // A full disk may only show when the last buffer is written.
+  bool close() { return written_.Close(); }
+
+ private:
+  static constexpr char kPrefix[] = "loomhall-";
+
+  wxFFile written_;
+  const wxString path_;  // empty if the file could not be made
 };
 
-class HeldBytesStream final : private HeldBytes, public wxMemoryInputStream {
+// The stream owns the file that it reads, which is whole before the stream is made.
+struct HeldFile {
+  std::unique_ptr<TemporaryFile> file;
+};
+
+class HeldFileStream final : private HeldFile, public wxFFileInputStream {
  public:
-  explicit HeldBytesStream(std::string held)
-      : HeldBytes{std::move(held)}, wxMemoryInputStream(bytes.data(), bytes.size()) {}
+  explicit HeldFileStream(std::unique_ptr<TemporaryFile> held)
+      : HeldFile{std::move(held)}, wxFFileInputStream(file->path()) {}
 };
 
 // The file system keeps its list of handlers to itself, and to the classes derived from it.
@@ -105,8 +143,11 @@ bool isOnServer(const wxString& location) {
 }
 
 std::optional<ServerResource> fetchFromServer(const wxString& location) {
-  if (isWeb(location)) return fetchFromTheWeb(location);
-  return isFtp(location) ? fetchByFtp(location) : std::nullopt;
+  Fetch* const fetch = fetcherFor(location);
+  std::string bytes;
+  const std::optional<wxString> type = fetch ? fetch(location, appendTo(bytes)) : std::nullopt;
+  if (!type) return std::nullopt;
+  return ServerResource{std::move(bytes), *type};
 }
 
 bool ServerFileSystemHandler::CanOpen(const wxString& location) {
@@ -117,12 +158,19 @@ bool ServerFileSystemHandler::CanOpen(const wxString& location) {
 wxFSFile* ServerFileSystemHandler::OpenFile(wxFileSystem& /*fileSystem*/,
                                             const wxString& location) {
   const wxString resource = resourceLocation(GetProtocol(location), location);
-  std::optional<ServerResource> fetched = fetchFromServer(resource);
-  if (!fetched) return nullptr;
+  Fetch* const fetch = fetcherFor(resource);
+  if (!fetch) return nullptr;
+  // A temporary folder that takes no file fails the location as a server does, without a word.
+  const wxLogNull quiet;
+  auto held = std::make_unique<TemporaryFile>();
+  if (held->path().empty()) return nullptr;
+  const std::optional<wxString> fetched = fetch(resource, writeTo(held->written()));
+  if (!fetched || !held->close()) return nullptr;
+  auto stream = std::make_unique<HeldFileStream>(std::move(held));
+  if (!stream->IsOk()) return nullptr;
   // A type is followed by its parameters, such as "; charset=utf-8".
-  const wxString type = fetched->type.BeforeFirst(';').Trim();
-  return new wxFSFile(new HeldBytesStream(std::move(fetched->bytes)), resource, type,
-                      GetAnchor(location), wxDateTime::Now());
+  const wxString type = fetched->BeforeFirst(';').Trim();
+  return new wxFSFile(stream.release(), resource, type, GetAnchor(location), wxDateTime::Now());
 }
 
 }  // namespace gui

@@ -1,6 +1,6 @@
-// Resources on servers, fetched whole by the primitives' own clients: for a location read at once,
-// and for the toolkit's file system, which reads the archives that hold members and the pages of
-// the HTML window through them.
+// Resources on servers, fetched whole by the primitives' own clients: into memory for a location
+// read at once, and into a temporary file for the toolkit's file system, which reads the archives
+// that hold members and the pages of the HTML window through them.
 //
 // The toolkit's handler waits on a silent server as long as it likes, takes a transfer cut short
 // for a whole one, takes a line of any length, and opens an FTP data connection wherever the

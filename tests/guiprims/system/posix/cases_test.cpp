@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
@@ -22,6 +24,28 @@ auto childSignalHandler() {
   sigaction(SIGCHLD, nullptr, &action);
   return action.sa_handler;
 }
+
+// Makes a folder the system's temporary one while it exists.
+class SystemTemporaryFolder {
+ public:
+  explicit SystemTemporaryFolder(const std::string& path) {
+    if (const char* const outer = std::getenv(kVariable)) outer_ = outer;
+    setenv(kVariable, path.c_str(), true);
+  }
+  ~SystemTemporaryFolder() {
+    if (outer_) {
+      setenv(kVariable, outer_->c_str(), true);
+    } else {
+      unsetenv(kVariable);
+    }
+  }
+  SystemTemporaryFolder(const SystemTemporaryFolder&) = delete;
+  SystemTemporaryFolder& operator=(const SystemTemporaryFolder&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "TMPDIR";
+  std::optional<std::string> outer_;
+};
 
 using Pipe = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -62,7 +86,8 @@ void start(ToolkitSession& session, Servers& servers) {
   gui::longestServerLine = 4096;
 }
 
-// Members of a "kept.zip" are read as those of the program's archive are.
+// Members of a "kept.zip" are read as those of the program's archive are, and temporary files are
+// made in the scratch folder's "temporary".
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
   Servers servers;
@@ -75,6 +100,9 @@ void runWithServers(const std::string& path, Collection collection) {
     unsetenv("HTTP_PROXY");
   }
   const gui::KeptArchive kept("kept.zip");
+  const std::string temporary = session.scratch().path("temporary");
+  std::filesystem::create_directory(temporary);
+  const SystemTemporaryFolder madeThere(temporary);
 
   const auto handler = childSignalHandler();
   session.runCases(path);
