@@ -181,10 +181,10 @@ bool FtpConnection::Close() {
 
 // One line "xyz text", or the lines from "xyz-text" to one that begins "xyz ". The toolkit's own
 // reader takes only ASCII, where a reply may repeat a name, and lines of any length. A reply longer
-// than a line may be fails as a broken connection does, for nothing more is held.
+// than `longestServerReply` fails as a broken connection does, for nothing more is held.
 FtpConnection::Reply FtpConnection::nextReply() {
   if (m_bEncounteredError) return Reply::kNone;
-  size_t budget = longestServerLine;
+  size_t budget = longestServerReply;
   std::optional<std::string> line = readLine(budget);
   if (line && !startsReply(*line)) {
     m_lastResult = toToolkit(*line);

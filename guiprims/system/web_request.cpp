@@ -95,7 +95,7 @@ bool WebRequest::readHead() {
   ClearHeaders();
   // The head as a whole is bound, for short lines without end would hold the host for as long as
   // the server likes.
-  size_t budget = longestServerLine;
+  size_t budget = longestServerReply;
   const std::optional<std::string> status = readLine(budget);
   if (!status) return false;
   if (status->find("HTTP/") == std::string::npos) {

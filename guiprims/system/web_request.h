@@ -16,7 +16,7 @@ class WebRequest final : public wxHTTP {
  public:
   // Connects, asks for the location with GET and reads the reply up to its body. False if the
   // server cannot be reached, refuses, breaks off, falls silent for the socket's time-out, or sends
-  // a head longer than `longestServerLine`. The body is then read from the socket.
+  // a head longer than `longestServerReply`. The body is then read from the socket.
   bool get(const wxURL& location);
 
   // The size that the reply announces, as the toolkit's stream gives it: all ones for none.

@@ -25,7 +25,7 @@ auto childSignalHandler() {
 // are the servers' addresses, and the scratch folder's "elsewhere" has a byte for each connection
 // to the address that the second FTP server names. Members of a "kept.zip" are read as those of the
 // program's archive are. Programs in its "bin" are found first. Servers that fall silent are given
-// a second, and lines are bound to 4096 bytes.
+// a second, and replies and the heads of replies are bound to 4096 bytes.
 void runWithServers(const std::string& path, Collection collection) {
   ToolkitSession session(collection);
   const std::string remote = session.scratch().path("remote");
@@ -50,7 +50,7 @@ void runWithServers(const std::string& path, Collection collection) {
   session.eval("(define *ftp-elsewhere* \"ftp://127.0.0.1:" + std::to_string(elsewherePort) +
                "/\")");
   gui::serverTimeOut = 1;
-  gui::longestServerLine = 4096;
+  gui::longestServerReply = 4096;
   // The cases of proxy.lsp reach the web through the HTTP server, as the proxy that HTTP_PROXY
   // names.
   if (path.ends_with("/proxy.lsp")) {
