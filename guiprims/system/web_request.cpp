@@ -14,6 +14,7 @@ namespace gui {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr unsigned long kWebPort = 80;
 
 // Of the reply's headers, only these are kept, so that a server that sends many holds no more.
 constexpr const char* kKeptHeaders[] = {"Content-Length", "Content-Type"};
@@ -35,6 +36,15 @@ std::optional<wxIPV4address> proxyFromEnvironment() {
   return proxy;
 }
 
+// As the toolkit's client names the server for a request that goes to it directly: with the port,
+// unless that is the web's own.
+wxString hostHeader(const wxURL& location) {
+  wxString host = location.GetServer();
+  unsigned long port = 0;
+  if (location.GetPort().ToULong(&port) && port != kWebPort) host << ':' << port;
+  return host;
+}
+
 }  // namespace
 
 bool WebRequest::get(const wxURL& location) {
@@ -48,7 +58,7 @@ bool WebRequest::get(const wxURL& location) {
   if (proxy) {
     // The proxy finds the server, and is asked for the whole location.
     address = *proxy;
-    SetHeader("Host", location.GetServer());
+    SetHeader("Host", hostHeader(location));
   } else {
     if (!address.Hostname(location.GetServer())) return false;
     address.Service(location.GetPort());

@@ -9,6 +9,8 @@
 (fetch "0/0")                                           => () -2
 (fetch "missing/none")                                  => () -2
 (wx-get-url-as-string "http://127.0.0.1:1/")            => () -2
+; The Host header names the server with the port that the location gives.
+(equal? (string-append "http://" (fetch "host/none") "/") *http*)  => #t
 ; Servers that fall silent, before their answer or in the middle of it, are given up on in time.
 (fetch "silent/none")                                   => () -2
 (fetch "stalled/10")                                    => () -2
