@@ -173,9 +173,16 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
 
 FtpConnection::~FtpConnection() { FtpConnection::Close(); }
 
-// QUIT goes also to a connection that has failed, though no reply is waited for then.
+// QUIT goes also to a connection that has failed, but only if there is room for it at once, and no
+// reply is waited for: its server may have stopped reading, and a second time-out would be spent on
+// it.
 bool FtpConnection::Close() {
-  if (IsConnected() && writeAll(*this, "QUIT\r\n")) nextReply();
+  constexpr std::string_view kQuit = "QUIT\r\n";
+  if (IsConnected() && m_bEncounteredError) {
+    os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
+  } else if (IsConnected() && writeAll(*this, kQuit)) {
+    nextReply();
+  }
   return wxSocketClient::Close();
 }
 
