@@ -173,18 +173,25 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
 
 FtpConnection::~FtpConnection() { FtpConnection::Close(); }
 
-// QUIT goes also to a connection that has failed, though no reply is waited for then.
+// QUIT goes also to a connection that has failed, but only if there is room for it at once, and no
+// reply is waited for: its server may have stopped reading, and a second time-out would be spent on
+// it.
 bool FtpConnection::Close() {
-  if (IsConnected() && writeAll(*this, "QUIT\r\n")) nextReply();
+  constexpr std::string_view kQuit = "QUIT\r\n";
+  if (IsConnected() && m_bEncounteredError) {
+    os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
+  } else if (IsConnected() && writeAll(*this, kQuit)) {
+    nextReply();
+  }
   return wxSocketClient::Close();
 }
 
 // One line "xyz text", or the lines from "xyz-text" to one that begins "xyz ". The toolkit's own
 // reader takes only ASCII, where a reply may repeat a name, and lines of any length. A reply longer
-// than a line may be fails as a broken connection does, for nothing more is held.
+// than `longestServerReply` fails as a broken connection does, for nothing more is held.
 FtpConnection::Reply FtpConnection::nextReply() {
   if (m_bEncounteredError) return Reply::kNone;
-  size_t budget = longestServerLine;
+  size_t budget = longestServerReply;
   std::optional<std::string> line = readLine(budget);
   if (line && !startsReply(*line)) {
     m_lastResult = toToolkit(*line);

@@ -36,7 +36,8 @@ class FtpConnection final : public wxFTP {
   FtpConnection(const FtpConnection&) = delete;
   FtpConnection& operator=(const FtpConnection&) = delete;
 
-  // Sends QUIT, and reads its reply as every other reply is read.
+  // Sends QUIT, and reads its reply as every other reply is read; after a failure, waits for
+  // nothing.
   bool Close() override;
 
   // Without a login, as the anonymous user.

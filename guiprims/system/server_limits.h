@@ -9,9 +9,9 @@ namespace gui {
 // primitive fails. Lisp has no say in this.
 inline long serverTimeOut = 60;
 
-// The longest status or header line that a web server may send, and the longest reply, of one line
-// or more, that an FTP server may send, line breaks included. A longer one fails the connection, as
-// a broken one does: no more than this is held for it.
-inline size_t longestServerLine = 100 * 1024;
+// The longest head of a reply, its status and header lines together, that a web server may send,
+// and the longest reply, of one line or more, that an FTP server may send, line breaks included. A
+// longer one fails the connection, as a broken one does: no more than this is held for it.
+inline size_t longestServerReply = 100 * 1024;
 
 }  // namespace gui

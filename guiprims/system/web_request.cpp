@@ -14,6 +14,7 @@ namespace gui {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr unsigned long kWebPort = 80;
 
 // Of the reply's headers, only these are kept, so that a server that sends many holds no more.
 constexpr const char* kKeptHeaders[] = {"Content-Length", "Content-Type"};
@@ -35,6 +36,15 @@ std::optional<wxIPV4address> proxyFromEnvironment() {
   return proxy;
 }
 
+// As the toolkit's client names the server for a request that goes to it directly: with the port,
+// unless that is the web's own.
+wxString hostHeader(const wxURL& location) {
+  wxString host = location.GetServer();
+  unsigned long port = 0;
+  if (location.GetPort().ToULong(&port) && port != kWebPort) host << ':' << port;
+  return host;
+}
+
 }  // namespace
 
 bool WebRequest::get(const wxURL& location) {
@@ -48,7 +58,7 @@ bool WebRequest::get(const wxURL& location) {
   if (proxy) {
     // The proxy finds the server, and is asked for the whole location.
     address = *proxy;
-    SetHeader("Host", location.GetServer());
+    SetHeader("Host", hostHeader(location));
   } else {
     if (!address.Hostname(location.GetServer())) return false;
     address.Service(location.GetPort());
@@ -93,7 +103,10 @@ size_t WebRequest::announcedSize() const {
 // announced, and its first line is lost; a status other than 1xx, 2xx or 3xx is refused.
 bool WebRequest::readHead() {
   ClearHeaders();
-  const std::optional<std::string> status = readLine();
+  // The head as a whole is bound, for short lines without end would hold the host for as long as
+  // the server likes.
+  size_t budget = longestServerReply;
+  const std::optional<std::string> status = readLine(budget);
   if (!status) return false;
   if (status->find("HTTP/") == std::string::npos) {
     m_headers["Content-Length"] = "-1";
@@ -106,7 +119,7 @@ bool WebRequest::readHead() {
   m_http_response = wxAtoi(code);
   if (code.empty() || code[0] < '1' || code[0] > '3') return false;
   for (;;) {
-    const std::optional<std::string> line = readLine();
+    const std::optional<std::string> line = readLine(budget);
     if (!line) return false;
     if (line->empty()) return true;
     const wxString header = toCharacters(*line);
@@ -117,14 +130,14 @@ bool WebRequest::readHead() {
   }
 }
 
-// A line ends with CR LF, which is left out; a LF alone is part of it.
-std::optional<std::string> WebRequest::readLine() {
+// A line ends with CR LF, which is left out; a LF alone is part of it. It comes from no more than
+// `budget` bytes, which it takes from it.
+std::optional<std::string> WebRequest::readLine(size_t& budget) {
   std::string line;
   std::array<char, 4096> block;
-  while (line.size() < longestServerLine && WaitForRead()) {
+  while (budget > 0 && WaitForRead()) {
     // Peeking takes no more than the socket holds already, and leaves what follows the line.
-    const auto room =
-        static_cast<wxUint32>(std::min(block.size(), longestServerLine - line.size()));
+    const auto room = static_cast<wxUint32>(std::min(block.size(), budget));
     const std::string_view seen(block.data(), Peek(block.data(), room).LastCount());
     if (seen.empty()) return std::nullopt;
     const bool endsAcross = line.ends_with('\r') && seen.front() == '\n';
@@ -132,6 +145,7 @@ std::optional<std::string> WebRequest::readLine() {
     const size_t taken =
         end == seen.npos ? seen.size() : end + (endsAcross ? 0 : kLineBreak.size());
     if (Read(block.data(), static_cast<wxUint32>(taken)).LastCount() != taken) return std::nullopt;
+    budget -= taken;
     line.append(block.data(), taken);
     if (end != seen.npos) {
       line.resize(line.size() - kLineBreak.size());

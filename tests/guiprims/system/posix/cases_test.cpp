@@ -59,7 +59,7 @@ struct Servers {
 // The FTP servers' files are in the scratch folder's "remote"; *FTP*, *FTP-ELSEWHERE* and *HTTP*
 // are the servers' addresses, and the scratch folder's "elsewhere" has a byte for each connection
 // to the address that the second FTP server names. Programs in its "bin" are found first. Servers
-// that fall silent are given a second, and lines are bound to 4096 bytes.
+// that fall silent are given a second, and replies and the heads of replies are bound to 4096 bytes.
 void start(ToolkitSession& session, Servers& servers) {
   const std::string remote = session.scratch().path("remote");
   std::filesystem::create_directory(remote);
@@ -83,7 +83,7 @@ void start(ToolkitSession& session, Servers& servers) {
   session.eval("(define *ftp-elsewhere* \"ftp://127.0.0.1:" + std::to_string(elsewherePort) +
                "/\")");
   gui::serverTimeOut = 1;
-  gui::longestServerLine = 4096;
+  gui::longestServerReply = 4096;
 }
 
 // Members of a "kept.zip" are read as those of the program's archive are, and temporary files are

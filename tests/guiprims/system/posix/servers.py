@@ -146,9 +146,11 @@ class Http(http.server.BaseHTTPRequestHandler):
     Sending "silent" answers nothing, "stalled" only the headers and "stalled-after-N" N bytes more;
     "open" sends as many bytes as it announces and keeps the connection open. All of them wait until
     the client goes away. "remote" sends the file of the folder that ANNOUNCED names.
-    "status-N" and "header-N" send a status line or a header line of N bytes with its line break
-    before a whole reply; "endless-status" and "endless-header" send one that goes on until the
-    client goes away (or ENDLESS bytes have gone), and "streamed" how many bytes of it went.
+    "status-N", "header-N" and "headers-N" send a whole reply whose head, line breaks included, is N
+    bytes long, made so by a long status line, a long header line or many short header lines.
+    "endless-status" and "endless-header" send a line that goes on, and "endless-headers" short
+    header lines that go on, until the client goes away (or ENDLESS bytes have gone), and
+    "streamed" how many bytes of them went.
     Asked as a proxy is, for a whole location, it answers for that location's server, and "host"
     sends the Host header that came with the request.
     """
@@ -163,15 +165,15 @@ class Http(http.server.BaseHTTPRequestHandler):
         if sent == "silent":
             return self.await_departure()
         if sent.startswith("endless-"):
-            return self.stream_endlessly(sent == "endless-header")
+            return self.stream_endlessly(sent.partition("-")[2])
         if sent == "streamed":
             return self.send_whole(b"%d" % self.streamed.get(timeout=30))
         if sent == "remote":
             with open(os.path.join(FOLDER, announced), "rb") as file:
                 return self.send_whole(file.read())
         kind, _, length = sent.partition("-")
-        if kind in ("status", "header"):
-            return self.send_whole(b"xxx", **{kind: int(length)})
+        if kind in ("status", "header", "headers"):
+            return self.send_whole(b"xxx", kind, int(length))
         self.send_response(404 if sent == "missing" else 200)
         if announced != "none":
             self.send_header("Content-Length", announced)
@@ -183,26 +185,37 @@ class Http(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.await_departure()
 
-    def send_whole(self, body, status=0, header=0):
-        # "HTTP/1.0 200 " and a name, and ": " after the name, each with a line break.
-        self.send_response(200, "O" * (status - 15) if status else None)
-        if header:
-            self.send_header("X-Padding", "p" * (header - 13))
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+    def send_whole(self, body, padded=None, head_length=0):
+        lines = [b"HTTP/1.0 200 OK", b"Content-Length: %d" % len(body)]
+        # Each line and the empty one that ends the head have a line break of two bytes.
+        padding = head_length - sum(len(line) + 2 for line in lines) - 2
+        if padded == "status":
+            lines[0] += b"O" * padding
+        elif padded == "header":
+            lines.append(b"X-Padding: " + b"p" * (padding - 13))
+        elif padded == "headers":
+            # Lines of 16 bytes, the first of them longer by what is left over.
+            short = [b"X-Padding: " + b"p" * 3] * (padding // 16)
+            short[0] += b"p" * (padding % 16)
+            lines += short
+        self.wfile.write(b"".join(line + b"\r\n" for line in lines) + b"\r\n" + body)
 
-    def stream_endlessly(self, in_header):
+    def stream_endlessly(self, kind):
         self.connection.settimeout(10)
+        start, more = {
+            "status": (b"HTTP/1.0 200 ", b"x" * 65536),
+            "header": (b"X-Endless: ", b"x" * 65536),
+            "headers": (b"", b"X-Endless: x\r\n" * 4096),
+        }[kind]
         sent = 0
         try:
-            if in_header:
+            if kind != "status":
                 self.send_response(200)
                 self.flush_headers()
-            self.wfile.write(b"X-Endless: " if in_header else b"HTTP/1.0 200 ")
+            self.wfile.write(start)
             while sent < self.ENDLESS:
-                self.wfile.write(b"x" * 65536)
-                sent += 65536
+                self.wfile.write(more)
+                sent += len(more)
         except OSError:
             pass
         self.streamed.put(sent)

@@ -129,7 +129,7 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (wx-ftp-file-size heard "reset")                        => 4
 (wx-ftp-destroy heard)                                  =>
 
-; A server whose line, or reply, never ends is given up on once it is longer than a line may be.
+; A server whose line, or reply, never ends is given up on once it is longer than a reply may be.
 (define (endless address) (string-append "ftp://" address (substring *ftp* 15) "x"))
 (list (wx-ftp-connect "127.0.0.3") (wx-ftp-connect "127.0.0.4"))  => (() ())
 (wx-get-url-as-string (endless "127.0.0.3"))            => () -2

@@ -9,24 +9,31 @@
 (fetch "0/0")                                           => () -2
 (fetch "missing/none")                                  => () -2
 (wx-get-url-as-string "http://127.0.0.1:1/")            => () -2
+; The Host header names the server with the port that the location gives.
+(equal? (string-append "http://" (fetch "host/none") "/") *http*)  => #t
 ; Servers that fall silent, before their answer or in the middle of it, are given up on in time.
 (fetch "silent/none")                                   => () -2
 (fetch "stalled/10")                                    => () -2
 (fetch "stalled-after-5/10")                            => () -2
 (fetch "stalled/none")                                  => () -2
 (fetch "open/3")                                        => "xxx" 0
-; A status or header line longer than the bound fails the reply, as a broken connection does; one
-; that never ends costs no more than the bound, here and where the file system opens the location.
+; A head longer than the bound, its status and header lines and their line breaks together, fails
+; the reply, as a broken connection does, whether one line makes it so or many short ones; one that
+; never ends costs no more than the bound, here and where the file system opens the location.
 (fetch "status-4096/3")                                 => "xxx" 0
 (fetch "status-4097/3")                                 => () -2
 (fetch "header-4096/3")                                 => "xxx" 0
 (fetch "header-4097/3")                                 => () -2
-; The server tells how much of its endless line went out before the client left: beyond the bound,
+(fetch "headers-4096/3")                                => "xxx" 0
+(fetch "headers-4097/3")                                => () -2
+; The server tells how much of its endless head went out before the client left: beyond the bound,
 ; what the sockets hold, far short of the 64 MiB at which the server gives up.
 (define (endless sizes)
   (let ((text (fetch sizes)))
     (list text (< (string->number (fetch "streamed/none")) 16000000))))
 (endless "endless-status/none")                         => (() #t)
 (endless "endless-header/none")                         => (() #t)
+(endless "endless-headers/none")                        => (() #t)
 (endless "endless-status/none#zip:x")                   => (() #t)
 (endless "endless-header/none#zip:x")                   => (() #t)
+(endless "endless-headers/none#zip:x")                  => (() #t)
