@@ -19,6 +19,7 @@
 #include "guiprims/system/streams.h"
 #include "guiprims/system/web_request.h"
 #include "guiprims/toolkit/text.h"
+#include "platform/os/files.h"
 
 namespace gui {
 namespace {
@@ -83,25 +84,29 @@ wxString resourceLocation(const wxString& protocol, const wxString& location) {
 class TemporaryFile {
  public:
   // Made anew, under a name that nobody can guess, in the system's temporary folder.
-  TemporaryFile() : path_(wxFileName::CreateTempFileName(kPrefix, &written_)) {}
+  TemporaryFile() {
+    wxFFile made;
+    path_ = wxFileName::CreateTempFileName(kPrefix, &made);
+    written_.reset(made.Detach());
+  }
   ~TemporaryFile() {
     // An open file cannot be removed everywhere.
-    written_.Close();
+    written_.reset();
     if (!path_.empty()) wxRemoveFile(path_);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const wxString& path() const { return path_; }
-  std::FILE* written() { return written_.fp(); }
-  // A full disk may only show when the last buffer is written.
-  bool close() { return written_.Close(); }
+  std::FILE* written() { return written_.get(); }
+  // A full disk may only show when the last buffer is written. Closed either way.
+  bool close() { return written_ && std::fclose(written_.release()) == 0; }
 
  private:
   static constexpr char kPrefix[] = "loomhall-";
 
-  wxFFile written_;
-  const wxString path_;  // empty if the file could not be made
+  os::File written_;
+  wxString path_;  // empty if the file could not be made
 };
 
 // The stream owns the file that it reads, which is whole before the stream is made.

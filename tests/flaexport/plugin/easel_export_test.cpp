@@ -7,7 +7,7 @@
 #include "platform/os/files.h"
 #include "tests/flaexport/plugin/scratch_home.h"
 #include "tests/flaexport/plugin/test_documents.h"
-#include "tests/support/disk_without_free_file.h"
+#include "tests/support/full_disk.h"
 
 namespace kestrow {
 namespace {
@@ -83,8 +83,8 @@ TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
 TEST_F(EaselExport, OntoADiskWithoutRoomForTheDraftLeavesTheEarlierFile) {
   ASSERT_EQ(run("doc.psd"), 0);
   const std::string earlier = contents("doc.psd.fla");
-  const DiskWithoutFreeFile disk(home,
-                                 {{"doc.psd", contents("doc.psd")}, {"doc.psd.fla", earlier}});
+  const FullDisk disk(home, FullDisk::Lacking::kFreeFile,
+                      {{"doc.psd", contents("doc.psd")}, {"doc.psd.fla", earlier}});
   if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
   EXPECT_EQ(run("disk/doc.psd"), 1);
   EXPECT_THAT(contents("errors"), HasSubstr("Oops!: Unable to create file.  Possible conflict."));

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "guiprims/system/ftp_connection.h"
@@ -15,7 +17,7 @@
 #include "guiprims/system/server_limits.h"
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
-#include "tests/support/disk_without_free_file.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -59,7 +61,8 @@ struct Servers {
 // The FTP servers' files are in the scratch folder's "remote"; *FTP*, *FTP-ELSEWHERE* and *HTTP*
 // are the servers' addresses, and the scratch folder's "elsewhere" has a byte for each connection
 // to the address that the second FTP server names. Programs in its "bin" are found first. Servers
-// that fall silent are given a second, and replies and the heads of replies are bound to 4096 bytes.
+// that fall silent are given a second, and replies and the heads of replies are bound to 4096
+// bytes.
 void start(ToolkitSession& session, Servers& servers) {
   const std::string remote = session.scratch().path("remote");
   std::filesystem::create_directory(remote);
@@ -114,7 +117,7 @@ void runWithServers(const std::string& path, Collection collection) {
 TEST(FtpDownload, OntoADiskWithoutRoomForTheDraftLeavesTheFileAsItWas) {
   ToolkitSession session;
   const std::string earlier(300000, 'e');
-  const DiskWithoutFreeFile disk(session.scratch(), {{"local", earlier}});
+  const FullDisk disk(session.scratch(), FullDisk::Lacking::kFreeFile, {{"local", earlier}});
   if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
   Servers servers;
   ASSERT_NO_FATAL_FAILURE(start(session, servers));
@@ -129,6 +132,35 @@ TEST(FtpDownload, OntoADiskWithoutRoomForTheDraftLeavesTheFileAsItWas) {
               "0")
         << remote;
     EXPECT_TRUE(os::readFile(disk.path("local")) == earlier) << remote << " was written in place";
+  }
+}
+
+// A temporary folder without room for an archive fails its members, as one that takes no file does,
+// and keeps nothing of it, whether the lack shows as it is written or only once it is closed.
+TEST(ServerMember, ThroughAFullTemporaryFolderFailsAndLeavesNothing) {
+  ToolkitSession session;
+  const FullDisk disk(session.scratch(), FullDisk::Lacking::kRoom, {{"filler", "f"}});
+  if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  session.scratch().write("remote/m", "one");
+  // What does not shrink when it is packed.
+  std::string filler(100000, '\0');
+  std::ranges::generate(filler, std::mt19937());
+  session.scratch().write("remote/filler", filler);
+  const std::string zip = "cd '" + session.scratch().path("remote") +
+                          "' && python3 -m zipfile -c small.zip m && python3 -m zipfile -c "
+                          "large.zip m filler";
+  ASSERT_EQ(std::system(zip.c_str()), 0);
+  const SystemTemporaryFolder madeThere(disk.path());
+  for (const std::string server : {"*ftp*", "(string-append *http* \"remote/\")"}) {
+    for (const std::string archive : {"small.zip", "large.zip"}) {
+      SCOPED_TRACE(server + " " + archive);
+      EXPECT_EQ(session.eval("(wx-get-url-as-string (string-append " + server + " \"" + archive +
+                             "#zip:m\"))"),
+                "() -2");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
+    }
   }
 }
 

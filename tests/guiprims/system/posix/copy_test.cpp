@@ -15,7 +15,7 @@
 
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
-#include "tests/support/disk_without_free_file.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(CopyFile, ThatFailsLeavesTheEarlierTargetAsItWas) {
 TEST(CopyFile, OntoADiskWithoutRoomForTheDraftLeavesTheTargetAsItWas) {
   ToolkitSession session;
   const std::string earlier(300000, 'e');
-  const DiskWithoutFreeFile disk(session.scratch(), {{"target", earlier}});
+  const FullDisk disk(session.scratch(), FullDisk::Lacking::kFreeFile, {{"target", earlier}});
   if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
   const std::string source = session.scratch().write("source", std::string(2 << 20, 's'));
   EXPECT_EQ(session.eval("(wx-copy-file \"" + source + "\" \"" + disk.path("target") + "\")"),

@@ -1,4 +1,4 @@
-// A disk with room for bytes but none for another file, as one is whose files a quota counts.
+// A disk with no room for one more file, as one is whose files a quota counts, or for more bytes.
 #pragma once
 
 #include <string>
@@ -9,23 +9,30 @@
 #include "tests/support/scratch_folder.h"
 
 // A small file system in memory, mounted at a new folder of the scratch folder's for as long as
-// this lives, that holds the files given and has no room for one more. Only a user who may mount
+// this lives, that holds the files given and then lacks what is asked. Only a user who may mount
 // file systems can have one.
-class DiskWithoutFreeFile {
+class FullDisk {
  public:
+  enum class Lacking {
+    kFreeFile,  // it has room for bytes
+    kRoom,      // for more bytes than the files given, of which there is one at least
+  };
   using Files = std::vector<std::pair<std::string, std::string>>;  // name, and bytes
 
-  DiskWithoutFreeFile(const ScratchFolder& scratch, const Files& files);
-  ~DiskWithoutFreeFile();
-  DiskWithoutFreeFile(const DiskWithoutFreeFile&) = delete;
-  DiskWithoutFreeFile& operator=(const DiskWithoutFreeFile&) = delete;
+  FullDisk(const ScratchFolder& scratch, Lacking lacking, const Files& files = {});
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
 
   // Why there is none, if there is none.
   const std::string& missing() const { return missing_; }
 
+  const std::string& path() const { return path_; }
   std::string path(std::string_view name) const { return path_ + '/' + std::string(name); }
 
  private:
+  void unmount() const;
+
   std::string path_;
   std::string missing_;
   bool mounted_ = false;
