@@ -43,11 +43,13 @@ bool runExport(const ExportRequest& request) {
   if (!os::pathExists(request.documentPath)) {
     std::cerr << "easel: there is no file " << request.documentPath << '\n';
   }
-  // The plug-in tells its failures to the user and not to the host. What it wrote is a file that
-  // has been written under the name since it started, and that is whole. Where it writes into the
-  // earlier file and fails, that is left part-written, and holds no whole stream of contents.
+  // The plug-in tells its failures to the user and not to the host. A new file under the name is
+  // one that it wrote whole, for it takes the name only then. Where it writes into the earlier file
+  // instead and fails, that is left part-written, and holds no whole stream of contents.
   const auto current = os::fileVersion(output);
-  return current && current != earlier && os::CompoundFile::holdsStream(output, kContentsStream);
+  if (!current || current == earlier) return false;
+  return !earlier || current->identity != earlier->identity ||
+         os::CompoundFile::holdsStream(output, kContentsStream);
 }
 
 }  // namespace easel
