@@ -69,8 +69,8 @@ class FileReplacement {
 
   // The draft, opened for writing from its start, as "wb" opens a file; null if it cannot be, with
   // the system's code for why where it has one. Where the system has links it is the very file that
-  // was made for the draft, whatever has taken its name since. It is not inherited by the programs
-  // that are started while it is open.
+  // was made for the draft, whatever has taken its name since, and the programs that are started
+  // while it is open do not inherit it.
   File open();
 
   // Puts the new contents in the target's place. Where another program that has the target open
@@ -99,8 +99,8 @@ class FileReplacement {
   int failure_ = 0;
   int draftFile_ = -1;  // the draft that was made, held open where the system has links
   bool committed_ = false;
-  // Where the target was removed, by the replacing call or by another program, and the draft could
-  // not be put in its place, the draft holds the only copy of anything, and stays.
+  // Where the target is gone once replacing it has failed, the draft holds the only copy of
+  // anything, and stays.
   bool draftIsAllThatIsLeft_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <thread>
 
 #include "tests/platform/counted_draft_names.h"
@@ -82,6 +84,23 @@ TEST(Files, AReplacementLeavesWhatHasADraftsNameAlone) {
   EXPECT_EQ(os::readFile(standing), "another program's");
   EXPECT_EQ(entriesIn(folder), 2);
   EXPECT_EQ(CountedDraftNames::drawn, 2u);
+}
+
+// A draft that cannot be made for another reason than rights leaves the file alone.
+TEST(Files, NothingIsWrittenWhereEveryDraftsNameIsTaken) {
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "earlier");
+  constexpr int kNamesTried = 16;
+  for (int taken = 1; taken <= kNamesTried; ++taken) {
+    std::array<char, sizeof "~01234567.tmp"> name;
+    std::snprintf(name.data(), name.size(), "~%08x.tmp", taken);
+    folder.write(name.data(), "another program's");
+  }
+  const CountedDraftNames names;
+  EXPECT_FALSE(os::writeFile(path, "later"));
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(entriesIn(folder), kNamesTried + 1);
+  EXPECT_EQ(CountedDraftNames::drawn, static_cast<uint32_t>(kNamesTried));
 }
 
 TEST(Files, FoldersAndMissingFilesAreFailures) {

@@ -6,15 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "platform/os/files.h"
 #include "tests/platform/counted_draft_names.h"
-#include "tests/support/disk_without_free_file.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -94,7 +92,7 @@ TEST(FileReplacement, WritesInPlaceWhereTheFolderMayNotBeWritten) {
 // Any other reason leaves nothing to write into, rather than the file itself.
 TEST(FileReplacement, WritesNothingWhereNoDraftCanBeMadeForWantOfRoom) {
   const ScratchFolder folder;
-  const DiskWithoutFreeFile disk(folder, {{"file", "earlier"}});
+  const FullDisk disk(folder, FullDisk::Lacking::kFreeFile, {{"file", "earlier"}});
   if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
   os::FileReplacement replacement(disk.path("file"));
   EXPECT_EQ(replacement.path(), "");
@@ -105,22 +103,6 @@ TEST(FileReplacement, WritesNothingWhereNoDraftCanBeMadeForWantOfRoom) {
   EXPECT_FALSE(replacement.commit());
   EXPECT_FALSE(os::writeFile(disk.path("file"), "later"));
   EXPECT_EQ(os::readFile(disk.path("file")), "earlier");
-}
-
-TEST(FileReplacement, WritesNothingWhereEveryDraftsNameIsTaken) {
-  const ScratchFolder folder;
-  const std::string path = folder.write("file", "earlier");
-  constexpr int kNamesTried = 16;
-  for (int taken = 1; taken <= kNamesTried; ++taken) {
-    std::array<char, sizeof "~01234567.tmp"> name;
-    std::snprintf(name.data(), name.size(), "~%08x.tmp", taken);
-    folder.write(name.data(), "another program's");
-  }
-  const CountedDraftNames names;
-  EXPECT_FALSE(os::writeFile(path, "later"));
-  EXPECT_EQ(os::readFile(path), "earlier");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kNamesTried + 1);
-  EXPECT_EQ(CountedDraftNames::drawn, static_cast<uint32_t>(kNamesTried));
 }
 
 // A program started while the file is written has no hold on it.
