@@ -31,7 +31,8 @@ bool runExport(const ExportRequest& request) {
   auto* entry = loadEntry<host::ExportEntry>(installedPlugin("Kestrow.8be"), kExportCommand);
   const os::StandInWindows windows("easel");
   const os::DialogAnswers answers(answersFor(request));
-  const std::string output = request.documentPath + ".fla";
+  // The file that the plug-in writes, once it has followed the links on the way to it.
+  const std::string output = os::linkedFile(request.documentPath + ".fla");
   const auto earlier = os::fileVersion(output);
 
   Host host;

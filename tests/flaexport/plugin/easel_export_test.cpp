@@ -80,6 +80,21 @@ TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
   EXPECT_EQ(run("missing.psd"), 1);
 }
 
+// More links than the system follows in one go lead to a file that is written in place.
+TEST_F(EaselExport, SaysThatAFileAtTheEndOfALongChainOfLinksWasWritten) {
+  constexpr int kLinks = 45;
+  home.write("target", "earlier");
+  std::string named = "target";
+  for (int link = 1; link <= kLinks; ++link) {
+    const std::string name = "link" + std::to_string(link);
+    std::filesystem::create_symlink(named, home.path(name));
+    named = name;
+  }
+  std::filesystem::create_symlink(named, home.path("doc.psd.fla"));
+  EXPECT_EQ(run("doc.psd"), 0);
+  EXPECT_THAT(contents("target"), HasSubstr("secret"));
+}
+
 TEST_F(EaselExport, OntoADiskWithoutRoomForTheDraftLeavesTheEarlierFile) {
   ASSERT_EQ(run("doc.psd"), 0);
   const std::string earlier = contents("doc.psd.fla");
