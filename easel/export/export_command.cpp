@@ -4,7 +4,8 @@
 
 #include "easel/export/export_session.h"
 #include "easel/plugins.h"
-#include "platform/os/compound_file.h"
+#include "flaexport/fla/contents_stream_name.h"
+#include "platform/os/compound_file_check.h"
 #include "platform/os/dialog_answers.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_identity.h"
@@ -14,9 +15,6 @@
 
 namespace easel {
 namespace {
-
-// The last stream that the plug-in writes.
-constexpr const char* kContentsStream = "Contents";
 
 std::vector<os::DialogAction> answersFor(const ExportRequest& request) {
   using enum os::DialogAction::Kind;
@@ -50,7 +48,7 @@ bool runExport(const ExportRequest& request) {
   const auto current = os::fileVersion(output);
   if (!current || current == earlier) return false;
   return !earlier || current->identity != earlier->identity ||
-         os::CompoundFile::holdsStream(output, kContentsStream);
+         os::holdsWholeStream(output, kestrow::kContentsStreamName);
 }
 
 }  // namespace easel
