@@ -42,12 +42,12 @@ bool runExport(const ExportRequest& request) {
   if (!os::pathExists(request.documentPath)) {
     std::cerr << "easel: there is no file " << request.documentPath << '\n';
   }
-  // The plug-in tells its failures to the user and not to the host. A new file under the name is
-  // one that it wrote whole, for it takes the name only then. Where it writes into the earlier file
-  // instead and fails, that is left part-written, and holds no whole stream of contents.
+  // The plug-in tells its failures to the user and not to the host, so the file tells them here.
+  // Where the plug-in writes in place, into the earlier file or into one that it makes at the end
+  // of more links than the system follows at once, and fails, the file is left part-written, new or
+  // not, and holds no whole stream of contents.
   const auto current = os::fileVersion(output);
-  if (!current || current == earlier) return false;
-  return !earlier || current->identity != earlier->identity ||
+  return current && current != earlier &&
          os::holdsWholeStream(output, kestrow::kContentsStreamName);
 }
 
