@@ -4,7 +4,8 @@
 
 #include "easel/export/export_session.h"
 #include "easel/plugins.h"
-#include "platform/os/compound_file.h"
+#include "flaexport/fla/contents_stream_name.h"
+#include "platform/os/compound_file_check.h"
 #include "platform/os/dialog_answers.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_identity.h"
@@ -14,9 +15,6 @@
 
 namespace easel {
 namespace {
-
-// The last stream that the plug-in writes.
-constexpr const char* kContentsStream = "Contents";
 
 std::vector<os::DialogAction> answersFor(const ExportRequest& request) {
   using enum os::DialogAction::Kind;
@@ -44,13 +42,13 @@ bool runExport(const ExportRequest& request) {
   if (!os::pathExists(request.documentPath)) {
     std::cerr << "easel: there is no file " << request.documentPath << '\n';
   }
-  // The plug-in tells its failures to the user and not to the host. A new file under the name is
-  // one that it wrote whole, for it takes the name only then. Where it writes into the earlier file
-  // instead and fails, that is left part-written, and holds no whole stream of contents.
+  // The plug-in tells its failures to the user and not to the host, so the file tells them here.
+  // Where the plug-in writes in place, into the earlier file or into one that it makes at the end
+  // of more links than the system follows at once, and fails, the file is left part-written, new or
+  // not, and holds no whole stream of contents.
   const auto current = os::fileVersion(output);
-  if (!current || current == earlier) return false;
-  return !earlier || current->identity != earlier->identity ||
-         os::CompoundFile::holdsStream(output, kContentsStream);
+  return current && current != earlier &&
+         os::holdsWholeStream(output, kestrow::kContentsStreamName);
 }
 
 }  // namespace easel

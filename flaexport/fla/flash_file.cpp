@@ -72,7 +72,7 @@ void FlashFile::writeStreams(os::CompoundFile& storage, ResourceSource& template
     writeStream(mediaStreamName(i), "media", "ff.write=>error writing media: ",
                 [&](RecordWriter& stream) { layers_[i].media.writeMedia(stream); });
   }
-  writeStream("Contents", "contents", "ff.write=>error writing contents:",
+  writeStream(kContentsStreamName, "contents", "ff.write=>error writing contents:",
               [&](RecordWriter& stream) { writeContents(stream, *this); });
 }
 

@@ -1,4 +1,4 @@
-// Writing an OLE compound file: named streams inside one file. And telling whether one is whole.
+// Writing an OLE compound file: named streams inside one file.
 #pragma once
 
 #include <cstdint>
@@ -26,10 +26,6 @@ class CompoundFile {
   // Null on failure, with `status` set.
   static std::unique_ptr<CompoundFile> create(const std::string& path, Status& status);
   static std::unique_ptr<CompoundFile> create(FileReplacement& draft, Status& status);
-
-  // Whether the file is a compound file that holds a stream of that name, which can be read to its
-  // end: as far as the file's own structure tells, both are whole.
-  static bool holdsStream(const std::string& path, const std::string& name);
 
   // The path in UTF-16, read as the system reads its names of files.
   static std::u16string widePath(const std::string& path);

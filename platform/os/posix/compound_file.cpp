@@ -2,8 +2,6 @@
 
 #include <gsf/gsf.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 
 #include "platform/os/files.h"
@@ -18,23 +16,6 @@ struct OutputCloser {
   }
 };
 using Output = std::unique_ptr<GsfOutput, OutputCloser>;
-
-struct Unreferencer {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-template <typename Object>
-using Held = std::unique_ptr<Object, Unreferencer>;
-
-// A stream whose sectors are not all in the file ends before its size.
-bool readsToItsEnd(GsfInput* stream) {
-  std::array<guint8, 4096> block;
-  for (gsf_off_t left = gsf_input_size(stream); left > 0;) {
-    const auto count = static_cast<size_t>(std::min<gsf_off_t>(left, block.size()));
-    if (!gsf_input_read(stream, count, block.data())) return false;
-    left -= static_cast<gsf_off_t>(count);
-  }
-  return true;
-}
 
 // libgsf loses some failures of the file beneath it, so the file itself is asked too.
 class GsfStream final : public CompoundFile::Stream {
@@ -94,14 +75,6 @@ std::unique_ptr<CompoundFile> CompoundFile::create(const std::string& path, Stat
 
 std::unique_ptr<CompoundFile> CompoundFile::create(FileReplacement& draft, Status& status) {
   return writtenTo(draft.open(), status);
-}
-
-bool CompoundFile::holdsStream(const std::string& path, const std::string& name) {
-  const Held<GsfInput> file(gsf_input_stdio_new(path.c_str(), nullptr));
-  const Held<GsfInfile> storage(file ? gsf_infile_msole_new(file.get(), nullptr) : nullptr);
-  const Held<GsfInput> stream(storage ? gsf_infile_child_by_name(storage.get(), name.c_str())
-                                      : nullptr);
-  return stream && readsToItsEnd(stream.get());
 }
 
 std::u16string CompoundFile::widePath(const std::string& path) {

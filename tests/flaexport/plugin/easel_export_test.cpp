@@ -27,6 +27,9 @@ struct EaselExport : testing::Test {
     return os::readFile(home.path(name)).value_or("");
   }
 
+  // The limit on a file's size stands in for a full disk.
+  static constexpr const char* kCutShort = "trap '' XFSZ && ulimit -f 2 &&";
+
   const ScratchHome home;
   const std::string document =
       home.write("doc.psd", Document{4, 4, {square("shown"), square("secret").hidden()}}.bytes());
@@ -56,8 +59,7 @@ TEST_F(EaselExport, OpensTheResultOnlyWhenAsked) {
 
 TEST_F(EaselExport, AFailureLeavesTheEarlierFileAndGivesStatusOne) {
   home.write("doc.psd.fla", "earlier");
-  // The limit on a file's size stands in for a full disk.
-  EXPECT_EQ(run("doc.psd", "trap '' XFSZ && ulimit -f 2 &&"), 1);
+  EXPECT_EQ(run("doc.psd", kCutShort), 1);
   EXPECT_THAT(contents("errors"), HasSubstr("Oops!: Unable to write file."));
 
   home.write("doc.psd", contents("doc.psd").substr(0, 100));
@@ -74,16 +76,16 @@ TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
   EXPECT_EQ(run("doc.psd"), 0);
   EXPECT_THAT(contents("second"), HasSubstr("secret"));
   EXPECT_EQ(run("doc.psd"), 0) << "once more, into the file that the last run wrote";
-  EXPECT_EQ(run("doc.psd", "trap '' XFSZ && ulimit -f 2 &&"), 1);
+  EXPECT_EQ(run("doc.psd", kCutShort), 1);
   EXPECT_THAT(contents("errors"), HasSubstr("Oops!: Unable to write file."));
   EXPECT_EQ(contents("second"), contents("doc.psd.fla"));
   EXPECT_EQ(run("missing.psd"), 1);
 }
 
-// More links than the system follows in one go lead to a file that is written in place.
-TEST_F(EaselExport, SaysThatAFileAtTheEndOfALongChainOfLinksWasWritten) {
+// More links than the system follows in one go lead to a file that is written in place, and that
+// is made there where the last link names none yet: new, and yet cut where the export fails.
+TEST_F(EaselExport, SaysWhetherAFileAtTheEndOfALongChainOfLinksWasWritten) {
   constexpr int kLinks = 45;
-  home.write("target", "earlier");
   std::string named = "target";
   for (int link = 1; link <= kLinks; ++link) {
     const std::string name = "link" + std::to_string(link);
@@ -91,8 +93,22 @@ TEST_F(EaselExport, SaysThatAFileAtTheEndOfALongChainOfLinksWasWritten) {
     named = name;
   }
   std::filesystem::create_symlink(named, home.path("doc.psd.fla"));
-  EXPECT_EQ(run("doc.psd"), 0);
-  EXPECT_THAT(contents("target"), HasSubstr("secret"));
+  const struct {
+    const char* what;
+    bool earlier;
+    bool cut;
+  } cases[] = {{"over an earlier file", true, false},
+               {"a new file", false, false},
+               {"cut, over an earlier file", true, true},
+               {"cut, a new file", false, true}};
+  for (const auto& [what, earlier, cut] : cases) {
+    std::filesystem::remove(home.path("target"));
+    if (earlier) home.write("target", "earlier");
+    EXPECT_EQ(run("doc.psd", cut ? kCutShort : ""), cut ? 1 : 0) << what;
+    if (!cut) {
+      EXPECT_THAT(contents("target"), HasSubstr("secret")) << what;
+    }
+  }
 }
 
 TEST_F(EaselExport, OntoADiskWithoutRoomForTheDraftLeavesTheEarlierFile) {
