@@ -68,7 +68,7 @@ std::FILE* lhFileOf(lhRef stream) {
 std::FILE* lhOpenFile(const std::string& path, const char* mode) {
   // Some systems open a folder for reading, as a file that is at its end.
   const auto status = os::fileStatus(path);
-  return status && status->isFolder ? nullptr : std::fopen(path.c_str(), mode);
+  return status && status->isFolder ? nullptr : os::openFile(path, mode).release();
 }
 
 std::FILE* lhOpenAlongPath(const std::string& name, const char* mode, std::string_view pathVariable,

@@ -18,9 +18,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-inline File openFile(const std::string& path, const char* mode) {
-  return File(std::fopen(path.c_str(), mode));
-}
+// Opens as fopen does with that mode, "r", "w" or "a", then "+", "b" or "t", but so that the
+// programs that are started while it is open do not inherit it.
+File openFile(const std::string& path, const char* mode);
 
 // Whether anything has that name, be it readable or not.
 bool pathExists(const std::string& path);

@@ -103,6 +103,34 @@ TEST(Files, NothingIsWrittenWhereEveryDraftsNameIsTaken) {
   EXPECT_EQ(CountedDraftNames::drawn, static_cast<uint32_t>(kNamesTried));
 }
 
+// What is read first, and what the file holds after a line is written, opened as the C library
+// opens it and by us, onto a file that is there and onto one that is not.
+TEST(Files, OpenAsTheCLibraryDoesInEveryMode) {
+  const ScratchFolder folder;
+  const auto outcome = [&](const char* mode, bool exists, auto open) {
+    const std::string path = folder.path("file");
+    std::remove(path.c_str());
+    if (exists) folder.write("file", "one\ntwo\n");
+    os::File file = open(path, mode);
+    if (!file) return "not opened, "s + (os::pathExists(path) ? "made" : "not made");
+    const int first = std::fgetc(file.get());
+    std::fseek(file.get(), 0, SEEK_CUR);  // between reading and writing
+    std::fputs("new\n", file.get());
+    file.reset();
+    return std::to_string(first) + " " + os::readFile(path).value_or("unreadable");
+  };
+  const auto byTheLibrary = [](const std::string& path, const char* mode) {
+    return os::File(std::fopen(path.c_str(), mode));
+  };
+  for (const char* mode : {"r", "rb", "rt", "r+", "r+b", "rb+", "w", "wb", "wt", "w+", "w+b", "a",
+                           "ab", "at", "a+", "a+b", "ab+", "q"}) {
+    for (const bool exists : {true, false}) {
+      EXPECT_EQ(outcome(mode, exists, os::openFile), outcome(mode, exists, byTheLibrary))
+          << mode << (exists ? " onto a file" : " onto none");
+    }
+  }
+}
+
 TEST(Files, FoldersAndMissingFilesAreFailures) {
   const ScratchFolder folder;
   EXPECT_EQ(os::readFile(folder.path("missing")), std::nullopt);

@@ -41,6 +41,12 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
 
 bool pathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+// The C library's "e" makes the descriptor close-on-exec as it is opened, so that no program that
+// another thread starts meanwhile has it either.
+File openFile(const std::string& path, const char* mode) {
+  return File(std::fopen(path.c_str(), (std::string(mode) + 'e').c_str()));
+}
+
 // A link that names a file not made yet has no real path, so the links are followed one by one.
 std::string linkedFile(const std::string& path) {
   std::string file = path;

@@ -1,7 +1,11 @@
 #include "platform/os/files.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include <cerrno>
 #include "platform/os/native_path.h"
 
 namespace os {
@@ -16,6 +20,47 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
 
 bool pathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+namespace {
+
+// What fopen asks of the system for each letter of its mode. "+" reads and writes.
+int openFlags(const char* mode) {
+  int flags = 0;
+  switch (*mode) {
+    case 'r': flags = _O_RDONLY; break;
+    case 'w': flags = _O_WRONLY | _O_CREAT | _O_TRUNC; break;
+    case 'a': flags = _O_WRONLY | _O_CREAT | _O_APPEND; break;
+    default: return -1;
+  }
+  while (*++mode) {
+    switch (*mode) {
+      case '+': flags = (flags & ~_O_WRONLY) | _O_RDWR; break;
+      case 'b': flags |= _O_BINARY; break;
+      case 't': flags |= _O_TEXT; break;
+      default: return -1;
+    }
+  }
+  return flags;
+}
+
+}  // namespace
+
+// Later runtimes take a mode letter for this, but XP's own comes from sources older than that
+// letter and passes over a letter that it does not know. The flag of _open it has always had: the
+// runtime makes a handle that no program inherits, and leaves the descriptor out of what its own
+// spawning calls hand on.
+File openFile(const std::string& path, const char* mode) {
+  const int flags = openFlags(mode);
+  if (flags < 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int descriptor = _open(path.c_str(), flags | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  if (descriptor < 0) return nullptr;
+  File file(_fdopen(descriptor, mode));
+  if (!file) _close(descriptor);
+  return file;
 }
 
 namespace {

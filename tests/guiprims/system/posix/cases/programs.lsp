@@ -45,3 +45,22 @@
 (shell "test -s 'é #%41/é' && echo yes > found")
 (wx-file-size (at "found"))                             => 4
 (wx-get-url-as-string (string-append "file://" (at "é %23%2541/é")))  => "it is'" 0
+
+; A program that SYSTEM starts holds none of our files: no port, no transcript, not the file being
+; loaded. What the shell and its lister hold of their own, and what was handed to us, are in the
+; list made before any of them was opened.
+(define (held)
+  (system (string-append "cd /proc/$$/fd && for fd in *; do readlink $fd; done > '" (at "held") "'"))
+  (call-with-input-file (at "held")
+    (lambda (port)
+      (let next ((line (read-line port)) (lines '()))
+        (if line (next (read-line port) (cons line lines)) lines)))))
+(define before (held))
+(define written (open-output-file (at "written")))
+(define reading (open-input-file (at "shell")))
+(transcript-on (at "transcript"))
+(call-with-output-file (at "loaded.lsp") (lambda (port) (write '(define after (held)) port)))
+(load (at "loaded.lsp"))
+(transcript-off)
+(mapcar close-port (list written reading))
+(remove-if (lambda (target) (member target before)) after)  => ()
