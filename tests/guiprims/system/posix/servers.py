@@ -13,6 +13,7 @@ At the same port of 127.0.0.3 a server greets with a line that never ends, and a
 with a reply whose lines never end.
 """
 
+import collections
 import errno
 import http.server
 import io
@@ -32,6 +33,7 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 FOLDER = sys.argv[1]
+FETCHED = collections.Counter()
 
 
 class BrokenFile(io.FileIO):
@@ -85,6 +87,7 @@ class Ftp(FTPHandler):
 
     def ftp_RETR(self, file):
         name = os.path.basename(file)
+        FETCHED[name] += 1
         if name.startswith(("stalled", "abandoned", "reset")):
             # The data connection is made, and falls silent after as many bytes as the name says.
             self.stalled_after = int(name.partition("-after-")[2] or 0)
@@ -145,7 +148,8 @@ class Http(http.server.BaseHTTPRequestHandler):
 
     Sending "silent" answers nothing, "stalled" only the headers and "stalled-after-N" N bytes more;
     "open" sends as many bytes as it announces and keeps the connection open. All of them wait until
-    the client goes away. "remote" sends the file of the folder that ANNOUNCED names.
+    the client goes away. "remote" sends the file of the folder that ANNOUNCED names, and "fetched"
+    how many times that file was asked for, here or by FTP.
     "status-N", "header-N" and "headers-N" send a whole reply whose head, line breaks included, is N
     bytes long, made so by a long status line, a long header line or many short header lines.
     "endless-status" and "endless-header" send a line that goes on, and "endless-headers" short
@@ -168,7 +172,10 @@ class Http(http.server.BaseHTTPRequestHandler):
             return self.stream_endlessly(sent.partition("-")[2])
         if sent == "streamed":
             return self.send_whole(b"%d" % self.streamed.get(timeout=30))
+        if sent == "fetched":
+            return self.send_whole(b"%d" % FETCHED[announced])
         if sent == "remote":
+            FETCHED[announced] += 1
             with open(os.path.join(FOLDER, announced), "rb") as file:
                 return self.send_whole(file.read())
         kind, _, length = sent.partition("-")
