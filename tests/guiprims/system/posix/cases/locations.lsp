@@ -46,9 +46,16 @@
 (member *ftp* "archive-cut")                            => () -2
 (member (string-append *http* "500/1000") "")           => () -2
 (list (temporary-files) (held-files))                   => (0 3)
-; A temporary folder that takes no file fails the member: it is not read from memory instead.
+; A temporary folder that takes no file fails the member: it is not read from memory instead. So it
+; fails a page of the HTML window, before the server is asked for it.
+(shell "printf '<html><body>page</body></html>' > remote/page.html")
+(define view (wx-add-html-win (test-dialog) 1 ()))
+(define page (string-append *http* "remote/page.html"))
+(wx-html-load-page view page)                           => 1
 (shell "mv temporary aside; ln -s /proc/self temporary")
 (member *ftp* "archive.zip")                            => () -2
 (member (string-append *http* "remote/") "archive.zip") => () -2
+(wx-html-load-page view page)                           => 0
+(fetches "page.html")                                   => 1
 (shell "rm temporary; mv aside temporary")
 (member *ftp* "archive.zip")                            => "one\000two" 0
