@@ -11,13 +11,16 @@ bool TemporaryFile::write(std::string_view bytes) {
   }
   if (held_.empty()) return !(failed_ = !writeOut(bytes));
   held_ += bytes;
-  return finish();
+  failed_ = !writeOut(held_);
+  held_.clear();
+  return !failed_;
 }
 
 bool TemporaryFile::finish() {
   if (failed_ || !isOpen()) return false;
   failed_ = !held_.empty() && !writeOut(held_);
-  held_.clear();
+  // The file may be read for as long as the program runs.
+  held_ = std::string();
   return !failed_;
 }
 
