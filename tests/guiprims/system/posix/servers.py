@@ -93,6 +93,7 @@ class Ftp(FTPHandler):
             self.stalled_after = int(name.partition("-after-")[2] or 0)
             self.fate = next((fate for fate in ("abandoned", "reset") if name.startswith(fate)), None)
             self.respond("150 File status okay. About to open data connection.")
+            self.send_before_stalling()
             return self.decide_fate()
         sized = os.path.isfile(file) and not name.startswith("unsized")
         self.announced = os.path.getsize(file) if sized else None
@@ -108,12 +109,17 @@ class Ftp(FTPHandler):
 
     def _on_dtp_connection(self):
         super()._on_dtp_connection()
-        if self.stalled_after:
-            self.data_channel.push(b"x" * self.stalled_after)
-        self.stalled_after = None
+        self.send_before_stalling()
         self.decide_fate()
 
     # The data connection may come before the command that it is for, or after it.
+    def send_before_stalling(self):
+        if self.data_channel is None:
+            return
+        if self.stalled_after:
+            self.data_channel.push(b"x" * self.stalled_after)
+        self.stalled_after = None
+
     def decide_fate(self):
         channel = self.data_channel
         if channel is None or self.fate is None:
