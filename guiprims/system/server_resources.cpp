@@ -7,7 +7,6 @@
 #include <wx/url.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,8 +21,9 @@
 namespace gui {
 
 // What the file system fetches waits in a file, not in memory: it may be a large archive of which
-// one small member is read. The file is the temporary folder's only while it is open, and never
-// another program's; on Windows its name is there meanwhile, elsewhere it has none.
+// one small member is read. Nothing of it stays in the temporary folder once it is let go, or once
+// the host is killed. Only on Windows does it have a name there meanwhile, drawn at random among
+// those that no file has, and no other program may open it by that name.
 struct FetchedResource {
   explicit FetchedResource(const std::string& folder) : file(folder, "loomhall-") {}
 
