@@ -7,7 +7,9 @@ An HTTP and an FTP server on 127.0.0.1 hold two archives with the same small mem
 member alone, and one that also holds MEBIBYTES (400 unless told otherwise) of stored zeros. Each
 figure is the peak memory of an `easel open` whose script reads the member with
 WX-GET-URL-AS-STRING. What the archive's size adds should be next to nothing: the fetched archive
-waits in a temporary file, not in memory. Needs python3-pyftpdlib.
+waits in a temporary file, not in memory. Each run also shows how long it took, how many requests
+for the archive the server had, and the most that the files of the temporary folder that the run
+held open came to, named or not: one copy of the archive. Needs python3-pyftpdlib.
 """
 import functools
 import http.server
@@ -18,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import zipfile
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -39,9 +42,22 @@ def make_archive(path, filler_mebibytes):
                     filler.write(bytes(FILLER_BLOCK))
 
 
+REQUESTS = {"http": 0, "ftp": 0}
+
+
 class QuietWeb(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        REQUESTS["http"] += 1
+        super().do_GET()
+
     def log_message(self, *_):
         pass
+
+
+class CountingFtp(FTPHandler):
+    def ftp_RETR(self, file):
+        REQUESTS["ftp"] += 1
+        return super().ftp_RETR(file)
 
 
 def serve(folder):
@@ -49,8 +65,8 @@ def serve(folder):
     logging.basicConfig(level=logging.CRITICAL)
     authorizer = DummyAuthorizer()
     authorizer.add_anonymous(str(folder))
-    FTPHandler.authorizer = authorizer
-    ftp = FTPServer(("127.0.0.1", 0), FTPHandler)
+    CountingFtp.authorizer = authorizer
+    ftp = FTPServer(("127.0.0.1", 0), CountingFtp)
     web = http.server.ThreadingHTTPServer(
         ("127.0.0.1", 0), functools.partial(QuietWeb, directory=str(folder)))
     for server in ftp, web:
@@ -59,22 +75,53 @@ def serve(folder):
             "ftp": f"ftp://127.0.0.1:{ftp.address[1]}/"}
 
 
+def held_bytes(process, folder):
+    """What the files of the folder that the process holds open come to."""
+    held = 0
+    descriptors = pathlib.Path(f"/proc/{process}/fd")
+    try:
+        for descriptor in descriptors.iterdir():
+            try:
+                if os.readlink(descriptor).startswith(f"{folder}/"):
+                    held += descriptor.stat().st_size
+            except OSError:
+                pass
+    except OSError:
+        pass
+    return held
+
+
+def watch(process, folder, peak, done):
+    while not done.wait(0.005):
+        peak[0] = max(peak[0], held_bytes(process, folder))
+
+
 def peak_of_reading(location, folder):
-    """The peak memory in bytes of a run that reads the member at the location."""
+    """The peak memory in bytes of a run that reads the member at the location, the seconds that
+    it took, the requests that the servers had meanwhile, and the peak of the bytes that it held in
+    files of the temporary folder."""
     script = folder / "read.lsp"
     script.write_text(f'(display (wx-get-url-as-string "{location}#zip:m"))\n')
     temporary = folder / "temporary"
     temporary.mkdir(exist_ok=True)
     environment = {**os.environ, "EASEL_HOME": str(folder), "TMPDIR": str(temporary)}
+    requests = sum(REQUESTS.values())
+    started = time.monotonic()
     process = subprocess.Popen([BUILD / "bin/easel", "open", "--script", script],
                                stdout=subprocess.PIPE, env=environment)
+    held, done = [0], threading.Event()
+    watcher = threading.Thread(target=watch, args=(process.pid, temporary, held, done))
+    watcher.start()
     printed = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
+    seconds = time.monotonic() - started
+    done.set()
+    watcher.join()
     if status or printed.rstrip(b"\n") != MEMBER:
         sys.exit(f"cannot read the member of {location}")
     if any(temporary.iterdir()):
         sys.exit(f"reading {location} leaves a temporary file behind")
-    return usage.ru_maxrss * 1024
+    return usage.ru_maxrss * 1024, seconds, sum(REQUESTS.values()) - requests, held[0]
 
 
 def main():
@@ -94,11 +141,14 @@ def main():
         for protocol, server in servers.items():
             small, large = (peak_of_reading(server + archive, folder)
                             for archive in ("small.zip", "large.zip"))
-            ratio = large / small
+            ratio = large[0] / small[0]
             missed |= ratio > TARGET
-            print(f"{protocol:5} peak {small / 1e6:6.0f} MB for the small archive, "
-                  f"{large / 1e6:6.0f} MB for {mebibytes} MiB: {ratio:5.2f} times "
+            print(f"{protocol:5} peak {small[0] / 1e6:6.0f} MB for the small archive, "
+                  f"{large[0] / 1e6:6.0f} MB for {mebibytes} MiB: {ratio:5.2f} times "
                   f"(at most {TARGET}){'  MISSED' if ratio > TARGET else ''}")
+            for name, (_, seconds, requests, held) in ("small", small), ("large", large):
+                print(f"      {name:5} {seconds:6.2f} s, {requests} request(s) for the archive, "
+                      f"{held / 1e6:6.0f} MB held in the temporary folder at most")
     return missed
 
 

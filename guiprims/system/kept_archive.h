@@ -6,6 +6,7 @@ namespace gui {
 
 // While one exists, the ZIP archive of that file name is opened once for all the members that are
 // read from it, instead of being searched from its start for each. It must not change meanwhile.
+// One on a server is fetched once, and its temporary file stays for as long.
 class KeptArchive {
  public:
   explicit KeptArchive(const wxString& fileName);

@@ -1,15 +1,12 @@
 #include "guiprims/system/server_resources.h"
 
 #include <wx/datetime.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/uri.h>
 #include <wx/url.h>
-#include <wx/wfstream.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,9 +16,21 @@
 #include "guiprims/system/streams.h"
 #include "guiprims/system/web_request.h"
 #include "guiprims/toolkit/text.h"
-#include "platform/os/files.h"
+#include "platform/os/temporary_file.h"
 
 namespace gui {
+
+// What the file system fetches waits in a file, not in memory: it may be a large archive of which
+// one small member is read. Nothing of it stays in the temporary folder once it is let go, or once
+// the host is killed. Only on Windows does it have a name there meanwhile, drawn at random among
+// those that no file has, and no other program may open it by that name.
+struct FetchedResource {
+  explicit FetchedResource(const std::string& folder) : file(folder, "loomhall-") {}
+
+  os::TemporaryFile file;
+  wxString type;  // as the server names it, if it does
+};
+
 namespace {
 
 constexpr size_t kNoSizeAnnounced = ~size_t{0};
@@ -79,45 +88,61 @@ wxString resourceLocation(const wxString& protocol, const wxString& location) {
   return protocol + ":" + rest;
 }
 
-// What the file system fetches waits here, not in memory: it may be a large archive of which one
-// small member is read. The file is gone with this object.
-class TemporaryFile {
- public:
-  // Made anew, under a name that nobody can guess, in the system's temporary folder.
-  TemporaryFile() {
-    wxFFile made;
-    path_ = wxFileName::CreateTempFileName(kPrefix, &made);
-    written_.reset(made.Detach());
+// A temporary folder that takes no file fails the location as a server does, without a word.
+std::shared_ptr<FetchedResource> fetchIntoFile(const wxString& resource) {
+  Fetch* const fetch = fetcherFor(resource);
+  if (!fetch) return nullptr;
+  std::shared_ptr<FetchedResource> fetched;
+  {
+    const wxLogNull quiet;
+    fetched = std::make_shared<FetchedResource>(fromToolkit(wxFileName::GetTempDir()));
   }
-  ~TemporaryFile() {
-    // An open file cannot be removed everywhere.
-    written_.reset();
-    if (!path_.empty()) wxRemoveFile(path_);
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  os::TemporaryFile& file = fetched->file;
+  if (!file.isOpen()) return nullptr;
+  const std::optional<wxString> type =
+      fetch(resource, [&file](std::string_view bytes) { return file.write(bytes); });
+  if (!type || !file.finish()) return nullptr;
+  fetched->type = *type;
+  return fetched;
+}
 
-  const wxString& path() const { return path_; }
-  std::FILE* written() { return written_.get(); }
-  // A full disk may only show when the last buffer is written. Closed either way.
-  bool close() { return written_ && std::fclose(written_.release()) == 0; }
+// Each stream reads the file from a place of its own, and the file lasts as long as the last of
+// them.
+class FetchedStream final : public wxInputStream {
+ public:
+  explicit FetchedStream(std::shared_ptr<const FetchedResource> fetched)
+      : fetched_(std::move(fetched)) {}
+
+  wxFileOffset GetLength() const override {
+    return static_cast<wxFileOffset>(fetched_->file.size());
+  }
+  bool IsSeekable() const override { return true; }
+
+ protected:
+  size_t OnSysRead(void* buffer, size_t size) override {
+    const std::optional<size_t> count =
+        fetched_->file.readAt(position_, static_cast<char*>(buffer), size);
+    if (!count) {
+      m_lasterror = wxSTREAM_READ_ERROR;
+      return 0;
+    }
+    position_ += *count;
+    if (*count < size) m_lasterror = wxSTREAM_EOF;
+    return *count;
+  }
+  wxFileOffset OnSysSeek(wxFileOffset offset, wxSeekMode mode) override {
+    const wxFileOffset from = mode == wxFromStart     ? 0
+                              : mode == wxFromCurrent ? static_cast<wxFileOffset>(position_)
+                                                      : GetLength();
+    if (offset < -from) return wxInvalidOffset;
+    position_ = static_cast<uint64_t>(from + offset);
+    return from + offset;
+  }
+  wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(position_); }
 
  private:
-  static constexpr char kPrefix[] = "loomhall-";
-
-  os::File written_;
-  wxString path_;  // empty if the file could not be made
-};
-
-// The stream owns the file that it reads, which is whole before the stream is made.
-struct HeldFile {
-  std::unique_ptr<TemporaryFile> file;
-};
-
-class HeldFileStream final : private HeldFile, public wxFFileInputStream {
- public:
-  explicit HeldFileStream(std::unique_ptr<TemporaryFile> held)
-      : HeldFile{std::move(held)}, wxFFileInputStream(file->path()) {}
+  const std::shared_ptr<const FetchedResource> fetched_;
+  uint64_t position_ = 0;
 };
 
 // The file system keeps its list of handlers to itself, and to the classes derived from it.
@@ -163,19 +188,18 @@ bool ServerFileSystemHandler::CanOpen(const wxString& location) {
 wxFSFile* ServerFileSystemHandler::OpenFile(wxFileSystem& /*fileSystem*/,
                                             const wxString& location) {
   const wxString resource = resourceLocation(GetProtocol(location), location);
-  Fetch* const fetch = fetcherFor(resource);
-  if (!fetch) return nullptr;
-  // A temporary folder that takes no file fails the location as a server does, without a word.
-  const wxLogNull quiet;
-  auto held = std::make_unique<TemporaryFile>();
-  if (held->path().empty()) return nullptr;
-  const std::optional<wxString> fetched = fetch(resource, writeTo(held->written()));
-  if (!fetched || !held->close()) return nullptr;
-  auto stream = std::make_unique<HeldFileStream>(std::move(held));
-  if (!stream->IsOk()) return nullptr;
+  std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
+  std::shared_ptr<const FetchedResource> fetched;
+  if (const auto found = held_.find(resource); found != held_.end()) fetched = found->second.lock();
+  if (!fetched) {
+    fetched = fetchIntoFile(resource);
+    if (!fetched) return nullptr;
+    held_[resource] = fetched;
+  }
   // A type is followed by its parameters, such as "; charset=utf-8".
-  const wxString type = fetched->BeforeFirst(';').Trim();
-  return new wxFSFile(stream.release(), resource, type, GetAnchor(location), wxDateTime::Now());
+  const wxString type = fetched->type.BeforeFirst(';').Trim();
+  return new wxFSFile(new FetchedStream(std::move(fetched)), resource, type, GetAnchor(location),
+                      wxDateTime::Now());
 }
 
 }  // namespace gui

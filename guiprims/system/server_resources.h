@@ -9,6 +9,8 @@
 
 #include <wx/filesys.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,8 @@ bool isOnServer(const wxString& location);
 // Without a user in an FTP location, as the anonymous user. Nothing if it cannot be had whole.
 std::optional<ServerResource> fetchFromServer(const wxString& location);
 
+struct FetchedResource;
+
 // The file system's handler of http: and ftp: locations.
 class ServerFileSystemHandler final : public wxFileSystemHandler {
  public:
@@ -38,6 +42,11 @@ class ServerFileSystemHandler final : public wxFileSystemHandler {
 
  private:
   ServerFileSystemHandler() = default;
+
+  // What was fetched for each location, for as long as a stream reads it: the toolkit's archive
+  // handler opens an archive a second time for the member that it has found in it, while it still
+  // holds its first opening.
+  std::map<wxString, std::weak_ptr<const FetchedResource>> held_;
 };
 
 }  // namespace gui

@@ -1,8 +1,14 @@
 // The cases that need servers, a Unix shell or its special files.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +17,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
@@ -161,6 +169,86 @@ TEST(ServerMember, ThroughAFullTemporaryFolderFailsAndLeavesNothing) {
                 "() -2");
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
     }
+  }
+}
+
+// The most that the process holds open in files of the folder: 0 if none.
+off_t largestHeld(pid_t process, const std::string& folder) {
+  namespace fs = std::filesystem;
+  off_t largest = 0;
+  std::error_code ignored;
+  for (const fs::directory_entry& held :
+       fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", ignored)) {
+    struct stat status;
+    if (fs::read_symlink(held.path(), ignored).string().starts_with(folder + "/") &&
+        stat(held.path().c_str(), &status) == 0) {
+      largest = std::max(largest, status.st_size);
+    }
+  }
+  return largest;
+}
+
+// Started with the script, its output thrown away.
+pid_t startEasel(const std::string& script, const std::vector<std::string>& environment) {
+  std::vector<std::string> words = {"/usr/bin/env"};
+  words.insert(words.end(), environment.begin(), environment.end());
+  words.insert(words.end(), {EASEL_PATH, "open", "--script", script});
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t started = 0;
+  const int failure =
+      posix_spawn(&started, arguments[0], &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failure == 0 ? started : -1;
+}
+
+// A host that is killed while it fetches an archive, as it may be by the user or by a crash, leaves
+// nothing of it in the temporary folder.
+TEST(ServerMember, OfAHostKilledDuringTheFetchLeavesNothingBehind) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  const std::string temporary = session.scratch().path("temporary");
+  std::filesystem::create_directory(temporary);
+  // Servers that send so much of a larger archive, then fall silent. The FTP server announces the
+  // size of the file of that name.
+  constexpr off_t kSent = 10 << 20;
+  constexpr off_t kAnnounced = 50 << 20;
+  const std::string stalled = "stalled-after-" + std::to_string(kSent);
+  std::filesystem::resize_file(session.scratch().write("remote/" + stalled, ""), kAnnounced);
+  for (const std::string& location :
+       {"http://127.0.0.1:" + std::to_string(servers.httpPort) + "/" + stalled + "/" +
+            std::to_string(kAnnounced),
+        "ftp://127.0.0.1:" + std::to_string(gui::FtpConnection::port) + "/" + stalled}) {
+    SCOPED_TRACE(location);
+    const std::string script =
+        session.scratch().write("fetch.lsp", "(wx-get-url-as-string \"" + location + "#zip:m\")");
+    const pid_t host =
+        startEasel(script, {"TMPDIR=" + temporary, "EASEL_HOME=" + session.scratch().path()});
+    ASSERT_GT(host, 0);
+    // Once the host holds most of what was sent, whatever it still buffers; long before it would
+    // give up on the server itself.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+    bool holds = false;
+    bool ended = false;
+    while (!(holds = largestHeld(host, temporary) >= kSent * 9 / 10) &&
+           !(ended = waitpid(host, nullptr, WNOHANG) != 0) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+      kill(host, SIGKILL);
+      waitpid(host, nullptr, 0);
+    }
+    ASSERT_TRUE(holds) << "the host never held the archive's first part in a temporary file";
+    // The host's console keeps a folder of its own there.
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(temporary),
+                                    [](const auto& entry) { return entry.is_regular_file(); }),
+              0);
   }
 }
 

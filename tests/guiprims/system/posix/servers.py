@@ -13,6 +13,7 @@ At the same port of 127.0.0.3 a server greets with a line that never ends, and a
 with a reply whose lines never end.
 """
 
+import collections
 import errno
 import http.server
 import io
@@ -32,6 +33,7 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 FOLDER = sys.argv[1]
+FETCHED = collections.Counter()
 
 
 class BrokenFile(io.FileIO):
@@ -85,11 +87,13 @@ class Ftp(FTPHandler):
 
     def ftp_RETR(self, file):
         name = os.path.basename(file)
+        FETCHED[name] += 1
         if name.startswith(("stalled", "abandoned", "reset")):
             # The data connection is made, and falls silent after as many bytes as the name says.
             self.stalled_after = int(name.partition("-after-")[2] or 0)
             self.fate = next((fate for fate in ("abandoned", "reset") if name.startswith(fate)), None)
             self.respond("150 File status okay. About to open data connection.")
+            self.send_before_stalling()
             return self.decide_fate()
         sized = os.path.isfile(file) and not name.startswith("unsized")
         self.announced = os.path.getsize(file) if sized else None
@@ -105,12 +109,17 @@ class Ftp(FTPHandler):
 
     def _on_dtp_connection(self):
         super()._on_dtp_connection()
-        if self.stalled_after:
-            self.data_channel.push(b"x" * self.stalled_after)
-        self.stalled_after = None
+        self.send_before_stalling()
         self.decide_fate()
 
     # The data connection may come before the command that it is for, or after it.
+    def send_before_stalling(self):
+        if self.data_channel is None:
+            return
+        if self.stalled_after:
+            self.data_channel.push(b"x" * self.stalled_after)
+        self.stalled_after = None
+
     def decide_fate(self):
         channel = self.data_channel
         if channel is None or self.fate is None:
@@ -145,7 +154,8 @@ class Http(http.server.BaseHTTPRequestHandler):
 
     Sending "silent" answers nothing, "stalled" only the headers and "stalled-after-N" N bytes more;
     "open" sends as many bytes as it announces and keeps the connection open. All of them wait until
-    the client goes away. "remote" sends the file of the folder that ANNOUNCED names.
+    the client goes away. "remote" sends the file of the folder that ANNOUNCED names, and "fetched"
+    how many times that file was asked for, here or by FTP.
     "status-N", "header-N" and "headers-N" send a whole reply whose head, line breaks included, is N
     bytes long, made so by a long status line, a long header line or many short header lines.
     "endless-status" and "endless-header" send a line that goes on, and "endless-headers" short
@@ -168,7 +178,10 @@ class Http(http.server.BaseHTTPRequestHandler):
             return self.stream_endlessly(sent.partition("-")[2])
         if sent == "streamed":
             return self.send_whole(b"%d" % self.streamed.get(timeout=30))
+        if sent == "fetched":
+            return self.send_whole(b"%d" % FETCHED[announced])
         if sent == "remote":
+            FETCHED[announced] += 1
             with open(os.path.join(FOLDER, announced), "rb") as file:
                 return self.send_whole(file.read())
         kind, _, length = sent.partition("-")
