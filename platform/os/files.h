@@ -84,9 +84,13 @@ class FileReplacement {
 
  private:
   static constexpr int kNamesToTry = 16;
+  static constexpr size_t kDraftNameLength = sizeof "~01234567.tmp" - 1;
 
-  // Beside the target, drawn afresh each time.
-  std::string draftName() const;
+  // Beside the target, drawn afresh each time. Near the system's limit on a path's length, a target
+  // with a short name leaves room only for a shorter one than usual.
+  std::string draftName(size_t length = kDraftNameLength) const;
+  // The length to try after one that makes a path too long; 0 after a single character.
+  static size_t shorterDraftName(size_t length);
   // Whether the draft's name is still the draft's. Where the system has links.
   bool namesTheDraft() const;
   // Leaves nothing to write into, for the system's reason.

@@ -62,6 +62,14 @@ std::string completed(const std::string& path) {
   return full;
 }
 
+// Where the system's call to make a file refused the path for its length. A path that the ANSI
+// calls cannot widen within MAX_PATH is refused as such; one that is completed past it, as a
+// missing folder is.
+bool isTooLong(const std::string& path, DWORD error) {
+  return error == ERROR_FILENAME_EXCED_RANGE ||
+         (error == ERROR_PATH_NOT_FOUND && completed(path).size() >= MAX_PATH);
+}
+
 bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
   return patiently(
       patience, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); });
@@ -80,14 +88,25 @@ FileReplacement::FileReplacement(const std::string& target)
              : GetLastError() != ERROR_FILE_NOT_FOUND) {
     return;
   }
-  for (int tried = 0; tried < kNamesToTry; ++tried) {
-    const std::string name = draftName();
+  size_t nameLength = kDraftNameLength;
+  for (int tried = 0; tried < kNamesToTry;) {
+    const std::string name = draftName(nameLength);
     const HANDLE draft = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (draft == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+    const DWORD error = draft == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (error == ERROR_FILE_EXISTS) {
+      ++tried;
+      continue;
+    }
+    // Only the draft's path is too long, since the target's is not: a shorter name fits beside it.
+    if (isTooLong(name, error)) {
+      nameLength = shorterDraftName(nameLength);
+      if (nameLength == 0) return;
+      continue;
+    }
     if (draft == INVALID_HANDLE_VALUE) {
       // A folder that may not be written to may hold a file that may be.
-      if (GetLastError() != ERROR_ACCESS_DENIED) fail(static_cast<int>(GetLastError()));
+      if (error != ERROR_ACCESS_DENIED) fail(static_cast<int>(error));
       return;
     }
     CloseHandle(draft);
