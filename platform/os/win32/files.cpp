@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 #include <windows.h>
+
+#include <algorithm>
 #include "platform/os/native_path.h"
 
 namespace os {
@@ -139,18 +141,29 @@ bool FileReplacement::commit(std::chrono::milliseconds patience) {
 }
 
 bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) {
-  const bool replaced = patiently(patience, [&] {
+  bool gone = false;
+  bool replaced = patiently(patience, [&] {
     // Whoever may change a file but not its access rights, as on many shared folders, still
     // replaces it: what they may not carry over is left behind.
     if (ReplaceFileA(completed(target_).c_str(), completed(draft_).c_str(), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
       return true;
     }
-    // The target is gone, and the draft is still where it was.
+    // The target's name is free, and the draft is still under its own.
     const DWORD error = GetLastError();
-    const bool gone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_FILE_NOT_FOUND;
-    return gone && MoveFileExA(draft_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    gone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+           error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 || error == ERROR_FILE_NOT_FOUND;
+    SetLastError(error);
+    return false;
   });
+  // Then the draft holds the only copy of the contents. A program that held the earlier file and
+  // let it be deleted, as an indexer may, keeps its name until it lets go, and is waited for as
+  // long as an export would wait, however little the commit was given.
+  if (gone) {
+    const std::chrono::milliseconds longer =
+        std::max<std::chrono::milliseconds>(patience, kPatienceWithHeldFile);
+    replaced = moveFile(draft_, target_, longer);
+  }
   draftIsAllThatIsLeft_ = !replaced && !pathExists(target_);
   return replaced;
 }
