@@ -10,9 +10,6 @@ namespace {
 
 constexpr const char* kCannotCreate = "Unable to create file.  Possible conflict.";
 
-// How long another program, such as a virus scanner, may hold the earlier file.
-constexpr std::chrono::seconds kPatienceWithHeldFile{1};
-
 std::string sizeText(int32_t width, int32_t height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
@@ -49,7 +46,13 @@ void FlashFile::write(const std::string& path, ResourceSource& templates) const 
   const auto storage = createStorage(replacement);
   writeStreams(*storage, templates);
   if (!storage->commit()) throw FlashError("Unable to write file.  The disk may be full.");
-  if (!replacement.commit(kPatienceWithHeldFile)) throw FlashError(kCannotCreate);
+  if (replacement.commit(os::kPatienceWithHeldFile)) return;
+  // The earlier file is gone.
+  if (replacement.keepsDraft()) {
+    throw FlashError("Unable to put the file in place.  The export is kept in " +
+                     replacement.path() + ".");
+  }
+  throw FlashError(kCannotCreate);
 }
 
 void FlashFile::writeStreams(os::CompoundFile& storage, ResourceSource& templates) const {

@@ -3,7 +3,6 @@
 #include <wx/archive.h>
 #include <wx/dir.h>
 #include <wx/file.h>
-#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
@@ -17,6 +16,7 @@
 #include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_resources.h"
 #include "guiprims/system/streams.h"
+#include "guiprims/system/whole_file.h"
 #include "guiprims/toolkit/deferral.h"
 #include "guiprims/toolkit/results.h"
 #include "guiprims/toolkit/text.h"
@@ -78,8 +78,6 @@ lhRef fileSize() {
   return toLisp(std::in_range<int32_t>(size) ? size : wxInvalidOffset);
 }
 
-constexpr int kDevices = wxFILE_EXISTS_DEVICE | wxFILE_EXISTS_FIFO | wxFILE_EXISTS_SOCKET;
-
 bool areOneFile(const wxString& first, const wxString& second) {
   const auto identity = os::fileIdentity(fromToolkit(first));
   return identity && identity == os::fileIdentity(fromToolkit(second));
@@ -93,17 +91,14 @@ Status copy(const wxString& sourcePath, const std::string& targetPath) {
   const wxString target = toToolkit(targetPath);
   // Opening the target would empty the source.
   if (areOneFile(sourcePath, target)) return Status::kCannotCreate;
-  // A file takes the copy's place only once it is whole, so that a failed one costs nothing. A
-  // device or a pipe has nothing to lose, and is written to.
-  std::optional<os::FileReplacement> replacement;
-  if (!wxFileName::Exists(target, kDevices)) replacement.emplace(targetPath);
-  os::File written = replacement ? replacement->open() : os::openFile(targetPath, "wb");
+  WholeFile whole(targetPath);
+  os::File written = whole.open();
   // A full disk may only show when the last buffer is written.
   if (!written || !drain(source, writeTo(written.get())) || std::fclose(written.release()) != 0) {
     return Status::kCannotCreate;
   }
   if (source.GetLastError() == wxSTREAM_READ_ERROR) return Status::kCannotOpen;
-  return !replacement || replacement->commit() ? Status::kOk : Status::kCannotCreate;
+  return whole.commit() ? Status::kOk : Status::kCannotCreate;
 }
 
 // (wx-copy-file source target)

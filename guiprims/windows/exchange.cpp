@@ -2,10 +2,16 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/ffile.h>
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <string>
 
 #include "guiprims/families.h"
+#include "guiprims/system/whole_file.h"
 #include "guiprims/toolkit/results.h"
 #include "guiprims/toolkit/text.h"
 #include "guiprims/windows/associations.h"
@@ -42,14 +48,42 @@ lhRef imageDimensions() {
   return image.IsOk() ? lhList(image.GetWidth(), image.GetHeight()) : kNil;
 }
 
+// As the toolkit saves an image under a name, in the format that the name's extension gives, with
+// the same bytes and the same complaints, but whole or not at all.
+bool saveWhole(wxImage& image, const std::string& path) {
+  const wxString name = toToolkit(path);
+  const wxImageHandler* const handler =
+      wxImage::FindHandler(name.AfterLast('.').Lower(), wxBITMAP_TYPE_ANY);
+  // The toolkit's own complaint; it opens nothing for an extension that no handler claims.
+  if (!handler) return image.SaveFile(name);
+  // Some handlers write the name into the image, as the name of its data.
+  image.SetOption(wxIMAGE_OPTION_FILENAME, name);
+  WholeFile whole(path);
+  os::File written = whole.open();
+  if (!written) {
+    wxLogSysError(_("can't open file '%s'"), name);
+    return false;
+  }
+  wxFFile file;
+  file.Attach(written.release(), name);
+  bool saved = false;
+  {
+    wxFFileOutputStream unbuffered(file);
+    wxBufferedOutputStream stream(unbuffered);
+    saved = image.SaveFile(stream, handler->GetType());
+  }
+  // A full disk may only show when the last buffer is written.
+  return saved && !file.Error() && file.Close() && whole.commit();
+}
+
 // (wx-convert-img-format source target)
 lhRef convertImage() {
   Args args;
   const wxString source = textArg(args);
-  const wxString target = textArg(args);
+  const std::string target = args.text();
   args.end();
-  const wxImage image(source);
-  return oneOrZero(image.IsOk() && image.SaveFile(target));
+  wxImage image(source);
+  return oneOrZero(image.IsOk() && saveWhole(image, target));
 }
 
 // (wx-os-open-file path [extension])

@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -32,6 +33,8 @@ namespace {
 
 uint32_t randomName() { return std::random_device()(); }
 
+constexpr size_t kTildeAndDigits = sizeof "~01234567" - 1;
+
 }  // namespace
 
 uint32_t (*FileReplacement::nameSource)() = randomName;
@@ -41,13 +44,22 @@ void FileReplacement::fail(int failure) {
   failure_ = failure;
 }
 
-// Short, since a target's name may be as long as the system allows.
-std::string FileReplacement::draftName() const {
+// Short, since a target's name may be as long as the system allows. A shorter one has fewer random
+// digits and no ending, and one of a single character is a digit.
+std::string FileReplacement::draftName(size_t length) const {
   const char* const separators = directorySeparator() == '/' ? "/" : "/\\:";
   const size_t folderLength = target_.find_last_of(separators) + 1;  // 0 where there is none
-  std::array<char, sizeof "~01234567.tmp"> name;
+  std::array<char, kDraftNameLength + 1> name;
   std::snprintf(name.data(), name.size(), "~%08x.tmp", static_cast<unsigned>(nameSource()));
-  return target_.substr(0, folderLength) + name.data();
+  const std::string_view whole(name.data(), kDraftNameLength);
+  const std::string_view drawn = length >= kDraftNameLength ? whole
+                                 : length > 1 ? whole.substr(0, std::min(length, kTildeAndDigits))
+                                              : whole.substr(1, 1);
+  return target_.substr(0, folderLength).append(drawn);
+}
+
+size_t FileReplacement::shorterDraftName(size_t length) {
+  return length > kTildeAndDigits ? kTildeAndDigits : length - 1;
 }
 
 }  // namespace os

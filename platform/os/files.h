@@ -41,16 +41,24 @@ std::optional<FileStatus> fileStatus(const std::string& path);
 // a file not made yet, that file; the path itself if it names nothing.
 std::string linkedFile(const std::string& path);
 
+// How long another program, such as a virus scanner or an indexer, may hold a file that is being
+// replaced.
+inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};
+
 // New contents for a file, written under a short name of its own beside it, so that the file is
-// either replaced whole or not touched. What has not been committed is removed. A link keeps
-// pointing where it did: it is the file it names that is replaced, or made. The new file is the
-// old one's owner, group and mode, setuid included, and on Windows its attributes and access.
+// either replaced whole or not touched. A draft that is not committed is removed, but for one that
+// holds the only copy of anything (see keepsDraft). A link keeps pointing where it did: it is the
+// file it names that is replaced, or made. The new file is the old one's owner, group and mode,
+// setuid included. On Windows it has the old one's attributes, and its access rights where the
+// writer may carry them over; where not, as on many shared folders, those that the folder gives a
+// new file.
 //
 // Where the system refuses the draft for want of rights to the folder, or the draft cannot take
 // the file's owner, or the file has a second name that a new file would part from it, or it is no
-// plain file, the contents are written into the file itself, as they come: a write that fails then
-// leaves it partly written. Where the draft cannot be made for any other reason, such as a disk
-// without room for another file, nothing is written and the file is left as it was.
+// plain file, or the links on the way spell it too long for the system to name, the contents are
+// written into the file itself, as they come: a write that fails then leaves it partly written.
+// Where the draft cannot be made for any other reason, such as a disk without room for another
+// file, nothing is written and the file is left as it was.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);
@@ -78,15 +86,24 @@ class FileReplacement {
   // file must have been closed.
   bool commit(std::chrono::milliseconds patience = {});
 
+  // Whether a commit that failed left the draft, under path(), as all that holds the contents: on
+  // Windows the target may be gone when the draft cannot take its name, even after
+  // kPatienceWithHeldFile, whatever the patience that the commit was given.
+  bool keepsDraft() const { return draftIsAllThatIsLeft_; }
+
   // Where the drafts' names come from. A name that anything already has is never used: another
   // is drawn, a few times.
   static uint32_t (*nameSource)();
 
  private:
   static constexpr int kNamesToTry = 16;
+  static constexpr size_t kDraftNameLength = sizeof "~01234567.tmp" - 1;
 
-  // Beside the target, drawn afresh each time.
-  std::string draftName() const;
+  // Beside the target, drawn afresh each time. Near the system's limit on a path's length, a target
+  // with a short name leaves room only for a shorter one than usual.
+  std::string draftName(size_t length = kDraftNameLength) const;
+  // The length to try after one that makes a path too long; 0 after a single character.
+  static size_t shorterDraftName(size_t length);
   // Whether the draft's name is still the draft's. Where the system has links.
   bool namesTheDraft() const;
   // Leaves nothing to write into, for the system's reason.

@@ -131,6 +131,28 @@ TEST(Files, OpenAsTheCLibraryDoesInEveryMode) {
   }
 }
 
+// A draft's usual name is longer than a short target's, and does not fit beside it where the
+// target's path is within a few characters of the system's limit: the longest path that the ANSI
+// calls take on Windows, and on other systems one byte less than PATH_MAX, whose count holds the
+// terminating zero.
+TEST(Files, AFileWhosePathIsNearTheSystemsLimitIsReplaced) {
+  const ScratchFolder folder;
+  const bool windows = os::directorySeparator() == '\\';
+  constexpr size_t kWindowsLongest = 259;
+  constexpr size_t kPosixLongest = 4095;
+  const std::string name = windows ? "eleven char" : "ab";
+  const size_t length = (windows ? kWindowsLongest : kPosixLongest - 1) - 1 - name.size();
+  const std::string path = folder.nestedFolder(length) + '/' + name;
+  ASSERT_GE(std::fputs("earlier", os::openFile(path, "wb").get()), 0);
+  {
+    const os::FileReplacement replacement(path);
+    EXPECT_TRUE(replacement.failure() == 0 && !replacement.writesInPlace()) << "no draft";
+  }
+  ASSERT_TRUE(os::writeFile(path, "later"));
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.substr(0, length)), {}), 1);
+}
+
 TEST(Files, FoldersAndMissingFilesAreFailures) {
   const ScratchFolder folder;
   EXPECT_EQ(os::readFile(folder.path("missing")), std::nullopt);

@@ -67,13 +67,30 @@ FileReplacement::FileReplacement(const std::string& target)
     : target_(linkedFile(target)), draft_(target_) {
   struct stat replaced;
   const bool exists = lstat(target_.c_str(), &replaced) == 0;
+  // The links on the way may spell the file longer than the system takes a path, though it follows
+  // them itself: then neither the file nor a draft beside it can be named, and the path as given is
+  // written into.
+  if (!exists && errno == ENAMETOOLONG) {
+    target_ = draft_ = target;
+    return;
+  }
   // A link still here is one too many to follow.
   if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
-  for (int tried = 0; tried < kNamesToTry; ++tried) {
-    const std::string name = draftName();
+  size_t nameLength = kDraftNameLength;
+  for (int tried = 0; tried < kNamesToTry;) {
+    const std::string name = draftName(nameLength);
     const int draft = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
                              exists ? kDraftMode : kNewFileMode);
-    if (draft < 0 && errno == EEXIST) continue;
+    if (draft < 0 && errno == EEXIST) {
+      ++tried;
+      continue;
+    }
+    // Only the draft's path is too long, since the target's is not: a shorter name fits beside it.
+    if (draft < 0 && errno == ENAMETOOLONG) {
+      nameLength = shorterDraftName(nameLength);
+      if (nameLength == 0) return;
+      continue;
+    }
     if (draft < 0) {
       // A folder that may not be written to may hold a file that may be.
       if (errno != EACCES && errno != EPERM) fail(errno);

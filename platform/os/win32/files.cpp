@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
+
 #include "platform/os/native_path.h"
 
 namespace os {
@@ -107,6 +109,14 @@ std::string completed(const std::string& path) {
   return full;
 }
 
+// Where the system's call to make a file refused the path for its length. A path that the ANSI
+// calls cannot widen within MAX_PATH is refused as such; one that is completed past it, as a
+// missing folder is.
+bool isTooLong(const std::string& path, DWORD error) {
+  return error == ERROR_FILENAME_EXCED_RANGE ||
+         (error == ERROR_PATH_NOT_FOUND && completed(path).size() >= MAX_PATH);
+}
+
 bool moveFile(const std::string& from, const std::string& to, std::chrono::milliseconds patience) {
   return patiently(
       patience, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); });
@@ -125,14 +135,25 @@ FileReplacement::FileReplacement(const std::string& target)
              : GetLastError() != ERROR_FILE_NOT_FOUND) {
     return;
   }
-  for (int tried = 0; tried < kNamesToTry; ++tried) {
-    const std::string name = draftName();
+  size_t nameLength = kDraftNameLength;
+  for (int tried = 0; tried < kNamesToTry;) {
+    const std::string name = draftName(nameLength);
     const HANDLE draft = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (draft == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+    const DWORD error = draft == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (error == ERROR_FILE_EXISTS) {
+      ++tried;
+      continue;
+    }
+    // Only the draft's path is too long, since the target's is not: a shorter name fits beside it.
+    if (isTooLong(name, error)) {
+      nameLength = shorterDraftName(nameLength);
+      if (nameLength == 0) return;
+      continue;
+    }
     if (draft == INVALID_HANDLE_VALUE) {
       // A folder that may not be written to may hold a file that may be.
-      if (GetLastError() != ERROR_ACCESS_DENIED) fail(static_cast<int>(GetLastError()));
+      if (error != ERROR_ACCESS_DENIED) fail(static_cast<int>(error));
       return;
     }
     CloseHandle(draft);
@@ -165,18 +186,29 @@ bool FileReplacement::commit(std::chrono::milliseconds patience) {
 }
 
 bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) {
-  const bool replaced = patiently(patience, [&] {
+  bool gone = false;
+  bool replaced = patiently(patience, [&] {
     // Whoever may change a file but not its access rights, as on many shared folders, still
     // replaces it: what they may not carry over is left behind.
     if (ReplaceFileA(completed(target_).c_str(), completed(draft_).c_str(), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
       return true;
     }
-    // The target is gone, and the draft is still where it was.
+    // The target's name is free, and the draft is still under its own.
     const DWORD error = GetLastError();
-    const bool gone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_FILE_NOT_FOUND;
-    return gone && MoveFileExA(draft_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    gone = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+           error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 || error == ERROR_FILE_NOT_FOUND;
+    SetLastError(error);
+    return false;
   });
+  // Then the draft holds the only copy of the contents. A program that held the earlier file and
+  // let it be deleted, as an indexer may, keeps its name until it lets go, and is waited for as
+  // long as an export would wait, however little the commit was given.
+  if (gone) {
+    const std::chrono::milliseconds longer =
+        std::max<std::chrono::milliseconds>(patience, kPatienceWithHeldFile);
+    replaced = moveFile(draft_, target_, longer);
+  }
   draftIsAllThatIsLeft_ = !replaced && !pathExists(target_);
   return replaced;
 }

@@ -125,6 +125,20 @@ TEST(FileReplacement, ReplacesANameAsLongAsTheSystemAllows) {
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
+// The system follows a link from its own folder, however long the path that the two spell would
+// be: such a file is written in place, by the path that names it.
+TEST(FileReplacement, WritesInPlaceWhereTheLinksSpellAPathTooLongToName) {
+  const ScratchFolder folder;
+  const std::string file = folder.write("ab", "earlier");
+  std::string named;
+  while (folder.path().size() + named.size() < PATH_MAX) named += "./";
+  named += "ab";
+  fs::create_symlink(named, folder.path("link"));
+  ASSERT_TRUE(os::writeFile(folder.path("link"), "later"));
+  EXPECT_EQ(os::readFile(file), "later");
+  EXPECT_EQ(fs::read_symlink(folder.path("link")), named);
+}
+
 // The link stays, and the file that it names is replaced, or made.
 TEST(FileReplacement, WritesTheFileThatALinkNames) {
   struct Case {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -87,6 +88,17 @@ TEST(CopyFile, OntoADiskWithoutRoomForTheDraftLeavesTheTargetAsItWas) {
   EXPECT_EQ(session.eval("(wx-copy-file \"" + source + "\" \"" + disk.path("target") + "\")"),
             "-3");
   EXPECT_TRUE(os::readFile(disk.path("target")) == earlier) << "the target holds other bytes";
+}
+
+// A draft's usual name is longer than the target's, whose path is as long as the system takes but
+// one character.
+TEST(CopyFile, OntoAPathNearTheSystemsLimit) {
+  ToolkitSession session;
+  const std::string source = session.scratch().write("source", "copied");
+  const std::string target = session.scratch().nestedFolder(PATH_MAX - 5) + "/ab";
+  ASSERT_GE(std::fputs("earlier", os::openFile(target, "wb").get()), 0);
+  EXPECT_EQ(session.eval("(wx-copy-file \"" + source + "\" \"" + target + "\")"), "0");
+  EXPECT_EQ(os::readFile(target), "copied");
 }
 
 // The target stays the file it was: its owner and mode, its second name, the link to it.
