@@ -168,6 +168,7 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
   if (writeAll(*this, line + "\r\n")) return nextReply();
   // Part of it may be on its way, and the next command would be taken for its end.
   m_bEncounteredError = true;
+  commandCut_ = true;
   return Reply::kNone;
 }
 
@@ -175,13 +176,15 @@ FtpConnection::~FtpConnection() { FtpConnection::Close(); }
 
 // QUIT goes also to a connection that has failed, but only if there is room for it at once, and no
 // reply is waited for: its server may have stopped reading, and a second time-out would be spent on
-// it.
+// it. Where a command went only in part, nothing follows it, for QUIT would be taken for its end.
 bool FtpConnection::Close() {
   constexpr std::string_view kQuit = "QUIT\r\n";
-  if (IsConnected() && m_bEncounteredError) {
-    os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
-  } else if (IsConnected() && writeAll(*this, kQuit)) {
-    nextReply();
+  if (IsConnected() && !commandCut_) {
+    if (m_bEncounteredError) {
+      os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
+    } else if (writeAll(*this, kQuit)) {
+      nextReply();
+    }
   }
   return wxSocketClient::Close();
 }
