@@ -65,20 +65,12 @@ std::optional<uint16_t> readPassivePort(const std::string& reply) {
   return static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
 }
 
-// A size in bytes, and nothing else.
-std::optional<uint64_t> readSize(std::string_view digits) {
-  uint64_t size = 0;
-  const char* const end = digits.data() + digits.size();
-  const auto parsed = std::from_chars(digits.data(), end, size);
-  return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(size) : std::nullopt;
-}
-
 // A server may announce the size of a download in the reply that starts it, as "(1000 bytes)".
 std::optional<uint64_t> announcedSize(std::string_view reply) {
   const size_t end = reply.rfind(" bytes)");
   const size_t start = reply.rfind('(', end);
   if (end == reply.npos || start == reply.npos) return std::nullopt;
-  return readSize(reply.substr(start + 1, end - start - 1));
+  return readCount(reply.substr(start + 1, end - start - 1));
 }
 
 }  // namespace
@@ -134,7 +126,7 @@ std::vector<std::string> FtpConnection::list(std::string_view verb, std::string_
 bool FtpConnection::download(std::string_view name, const Sink& take) {
   if (!request("TYPE", "I")) return false;
   const std::optional<uint64_t> sizeAnswered =
-      request("SIZE", name) ? readSize(replyText(GetLastResult())) : std::nullopt;
+      request("SIZE", name) ? readCount(replyText(GetLastResult())) : std::nullopt;
   return transfer("RETR", name, [&](wxSocketBase& socket) {
     const uint64_t announced =
         announcedSize(replyText(GetLastResult())).value_or(sizeAnswered.value_or(0));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ Sink writeTo(std::FILE* file);
 
 // False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
 bool drain(wxInputStream& stream, const Sink& take);
+
+// A count of bytes that a peer names in decimal digits, and nothing else; one too large for 64 bits
+// is taken as the largest, which no transfer reaches.
+std::optional<uint64_t> readCount(std::string_view digits);
 
 constexpr uint64_t kUntilClosed = UINT64_MAX;
 

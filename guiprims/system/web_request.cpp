@@ -94,15 +94,13 @@ bool WebRequest::get(const wxURL& location) {
   return answered;
 }
 
-size_t WebRequest::announcedSize() const {
-  const wxString length = GetHeader("Content-Length");
-  return length.empty() ? ~size_t{0} : static_cast<size_t>(wxAtoi(length));
-}
+std::optional<uint64_t> WebRequest::announcedSize() const { return announced_; }
 
 // As the toolkit's client reads it: a reply without a status line is all body, of no size
 // announced, and its first line is lost; a status other than 1xx, 2xx or 3xx is refused.
 bool WebRequest::readHead() {
   ClearHeaders();
+  announced_.reset();
   // The head as a whole is bound, for short lines without end would hold the host for as long as
   // the server likes.
   size_t budget = longestServerReply;
@@ -121,13 +119,24 @@ bool WebRequest::readHead() {
   for (;;) {
     const std::optional<std::string> line = readLine(budget);
     if (!line) return false;
-    if (line->empty()) return true;
+    if (line->empty()) return readAnnouncedSize();
     const wxString header = toCharacters(*line);
     const wxString name = header.BeforeFirst(':');
     for (const char* const kept : kKeptHeaders) {
       if (name.CmpNoCase(kept) == 0) m_headers[kept] = header.AfterFirst(':').Strip(wxString::both);
     }
   }
+}
+
+// A size that does not parse, or that is too large to count, fails the reply as a broken one does:
+// taken as less, it would pass a body cut short for whole.
+bool WebRequest::readAnnouncedSize() {
+  const auto length = m_headers.find("Content-Length");
+  // An empty one announces nothing.
+  if (length == m_headers.end() || length->second.empty()) return true;
+  const wxScopedCharBuffer digits = length->second.To8BitData();
+  announced_ = readCount({digits.data(), digits.length()});
+  return announced_ && *announced_ != kUntilClosed;
 }
 
 // A line ends with CR LF, which is left out; a LF alone is part of it. It comes from no more than

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/url.h>
+
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_limits.h"
+#include "guiprims/system/web_request.h"
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
 #include "tests/support/full_disk.h"
@@ -161,6 +165,23 @@ TEST(ServerMember, ThroughAFullTemporaryFolderFailsAndLeavesNothing) {
                 "() -2");
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
     }
+  }
+}
+
+// A head that announces a size past what 31 or 32 bits hold announces that size.
+TEST(WebRequest, ReadsTheAnnouncedSizeWhole) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  const std::pair<const char*, std::optional<uint64_t>> cases[] = {
+      {"3", 3}, {"3000000000", 3000000000}, {"4294967406", 4294967406}, {"none", std::nullopt}};
+  for (const auto& [announced, size] : cases) {
+    SCOPED_TRACE(announced);
+    gui::WebRequest request;
+    request.SetTimeout(gui::serverTimeOut);
+    ASSERT_TRUE(request.get(
+        wxURL("http://127.0.0.1:" + std::to_string(servers.httpPort) + "/0/" + announced)));
+    EXPECT_EQ(request.announcedSize(), size);
   }
 }
 

@@ -8,7 +8,8 @@ through, those of "...cut" end half way as if all had gone well, and those of "s
 silent, at once or, for "stalled-after-N...", after N bytes; nothing sent to "stalled..." is read,
 though the data connection is held open. Transfers of "abandoned..." fall silent too, and are
 called complete as soon as the client drops their data connection. Downloads of "reset..." break
-their data connection off at once, and the server says so.
+their data connection off at once, and the server says so. For a file named "...over-N" the server
+claims N bytes more than it holds, wherever it names the size.
 At the same port of 127.0.0.3 a server greets with a line that never ends, and at that of 127.0.0.4
 with a reply whose lines never end.
 """
@@ -78,9 +79,15 @@ class Ftp(FTPHandler):
     # Data connections that are open and never read: the client's writes fill them up.
     unheard = []
 
+    @staticmethod
+    def claimed_size(path):
+        return os.path.getsize(path) + int(os.path.basename(path).partition("over-")[2] or 0)
+
     def ftp_SIZE(self, path):
         if os.path.basename(path).startswith("unsized-unknown"):
             return self.respond("502 Command not implemented.")
+        if "over-" in os.path.basename(path):
+            return self.respond("213 %d" % self.claimed_size(path))
         return super().ftp_SIZE(path)
 
     def ftp_RETR(self, file):
@@ -92,7 +99,7 @@ class Ftp(FTPHandler):
             self.respond("150 File status okay. About to open data connection.")
             return self.decide_fate()
         sized = os.path.isfile(file) and not name.startswith("unsized")
-        self.announced = os.path.getsize(file) if sized else None
+        self.announced = self.claimed_size(file) if sized else None
         return super().ftp_RETR(file)
 
     def ftp_STOR(self, file, mode="w"):
@@ -151,6 +158,7 @@ class Http(http.server.BaseHTTPRequestHandler):
     "endless-status" and "endless-header" send a line that goes on, and "endless-headers" short
     header lines that go on, until the client goes away (or ENDLESS bytes have gone), and
     "streamed" how many bytes of them went.
+    "overstated" sends the file of the folder that ANNOUNCED names, and announces 4 GiB more.
     Asked as a proxy is, for a whole location, it answers for that location's server, and "host"
     sends the Host header that came with the request.
     """
@@ -168,9 +176,9 @@ class Http(http.server.BaseHTTPRequestHandler):
             return self.stream_endlessly(sent.partition("-")[2])
         if sent == "streamed":
             return self.send_whole(b"%d" % self.streamed.get(timeout=30))
-        if sent == "remote":
+        if sent in ("remote", "overstated"):
             with open(os.path.join(FOLDER, announced), "rb") as file:
-                return self.send_whole(file.read())
+                return self.send_whole(file.read(), over=(1 << 32 if sent == "overstated" else 0))
         kind, _, length = sent.partition("-")
         if kind in ("status", "header", "headers"):
             return self.send_whole(b"xxx", kind, int(length))
@@ -185,8 +193,8 @@ class Http(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.await_departure()
 
-    def send_whole(self, body, padded=None, head_length=0):
-        lines = [b"HTTP/1.0 200 OK", b"Content-Length: %d" % len(body)]
+    def send_whole(self, body, padded=None, head_length=0, over=0):
+        lines = [b"HTTP/1.0 200 OK", b"Content-Length: %d" % (len(body) + over)]
         # Each line and the empty one that ends the head have a line break of two bytes.
         padding = head_length - sum(len(line) + 2 for line in lines) - 2
         if padded == "status":

@@ -21,6 +21,7 @@
 ; An archive that came only in part is not left behind either.
 (member *ftp* "archive-cut")                            => () -2
 (member (string-append *http* "500/1000") "")           => () -2
+(member (string-append *http* "overstated/") "archive.zip")  => () -2
 (temporary-files)                                       => 2
 ; A temporary folder that takes no file fails the member: it is not read from memory instead.
 (shell "mv temporary aside; ln -s /proc/self temporary")
