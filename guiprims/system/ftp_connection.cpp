@@ -183,11 +183,13 @@ bool FtpConnection::Close() {
 
 // One line "xyz text", or the lines from "xyz-text" to one that begins "xyz ". The toolkit's own
 // reader takes only ASCII, where a reply may repeat a name, and lines of any length. A reply longer
-// than `longestServerReply` fails as a broken connection does, for nothing more is held.
+// than `longestServerReply` fails as a broken connection does, for nothing more is held, and one
+// that takes longer than the time-out fails as a silent one does, however often its server speaks.
 FtpConnection::Reply FtpConnection::nextReply() {
   if (m_bEncounteredError) return Reply::kNone;
   size_t budget = longestServerReply;
-  std::optional<std::string> line = readLine(budget);
+  const Deadline deadline(*this);
+  std::optional<std::string> line = readLine(budget, deadline);
   if (line && !startsReply(*line)) {
     m_lastResult = toToolkit(*line);
     return Reply::kNone;
@@ -195,7 +197,7 @@ FtpConnection::Reply FtpConnection::nextReply() {
   const std::string lastStart = line ? line->substr(0, kReplyCodeLength - 1) + ' ' : "";
   std::string reply = line.value_or("");
   while (line && !line->starts_with(lastStart)) {
-    line = readLine(budget);
+    line = readLine(budget, deadline);
     if (line) reply.append("\n").append(*line);
   }
   if (!line) {
@@ -206,13 +208,16 @@ FtpConnection::Reply FtpConnection::nextReply() {
   return static_cast<Reply>(reply.front());
 }
 
-// A line without its break, from no more than `budget` bytes, which it takes from it.
-std::optional<std::string> FtpConnection::readLine(size_t& budget) {
+// A line without its break, from no more than `budget` bytes, which it takes from it, before the
+// deadline.
+std::optional<std::string> FtpConnection::readLine(size_t& budget, const Deadline& deadline) {
   std::string bytes;
   while (bytes.empty() || bytes.back() != '\n') {
     char byte = 0;
     // A socket that blocks in the system would wait for a silent server for ever.
-    if (budget == 0 || !WaitForRead() || Read(&byte, 1).LastReadCount() != 1) return std::nullopt;
+    if (budget == 0 || !deadline.waitForRead(*this) || Read(&byte, 1).LastReadCount() != 1) {
+      return std::nullopt;
+    }
     --budget;
     bytes += byte;
   }

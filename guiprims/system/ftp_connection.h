@@ -69,7 +69,7 @@ class FtpConnection final : public wxFTP {
   };
 
   Reply nextReply();
-  std::optional<std::string> readLine(size_t& budget);
+  std::optional<std::string> readLine(size_t& budget, const Deadline& deadline);
   Reply send(std::string_view verb, std::string_view argument = {});
 
   std::unique_ptr<wxSocketClient> openDataSocket();

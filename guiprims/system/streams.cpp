@@ -28,6 +28,16 @@ std::optional<uint64_t> readCount(std::string_view digits) {
   return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
 }
 
+Deadline::Deadline(const wxSocketBase& socket)
+    : due_(std::chrono::steady_clock::now() + std::chrono::seconds(socket.GetTimeout())) {}
+
+bool Deadline::waitForRead(wxSocketBase& socket) const {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(due_ - std::chrono::steady_clock::now())
+          .count();
+  return left > 0 && socket.WaitForRead(0, static_cast<long>(left));
+}
+
 bool drain(wxInputStream& stream, const Sink& take) {
   std::array<char, 16384> block;
   while (stream.IsOk()) {

@@ -4,6 +4,7 @@
 #include <wx/socket.h>
 #include <wx/stream.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -20,6 +21,19 @@ Sink writeTo(std::FILE* file);
 
 // False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
 bool drain(wxInputStream& stream, const Sink& take);
+
+// The moment by which a whole exchange must be over, however often the server speaks before it: the
+// socket's time-out from now.
+class Deadline {
+ public:
+  explicit Deadline(const wxSocketBase& socket);
+
+  // Whether the socket can be read, or has been closed, before the deadline.
+  bool waitForRead(wxSocketBase& socket) const;
+
+ private:
+  std::chrono::steady_clock::time_point due_;
+};
 
 // A count of bytes that a peer names in decimal digits, and nothing else; one too large for 64 bits
 // is taken as the largest, which no transfer reaches.

@@ -101,10 +101,11 @@ std::optional<uint64_t> WebRequest::announcedSize() const { return announced_; }
 bool WebRequest::readHead() {
   ClearHeaders();
   announced_.reset();
-  // The head as a whole is bound, for short lines without end would hold the host for as long as
-  // the server likes.
+  // The head as a whole is bound, in bytes and in time, for short lines without end, however slowly
+  // they come, would hold the host for as long as the server likes.
   size_t budget = longestServerReply;
-  const std::optional<std::string> status = readLine(budget);
+  const Deadline deadline(*this);
+  const std::optional<std::string> status = readLine(budget, deadline);
   if (!status) return false;
   if (status->find("HTTP/") == std::string::npos) {
     m_headers["Content-Length"] = "-1";
@@ -117,7 +118,7 @@ bool WebRequest::readHead() {
   m_http_response = wxAtoi(code);
   if (code.empty() || code[0] < '1' || code[0] > '3') return false;
   for (;;) {
-    const std::optional<std::string> line = readLine(budget);
+    const std::optional<std::string> line = readLine(budget, deadline);
     if (!line) return false;
     if (line->empty()) return readAnnouncedSize();
     const wxString header = toCharacters(*line);
@@ -140,11 +141,11 @@ bool WebRequest::readAnnouncedSize() {
 }
 
 // A line ends with CR LF, which is left out; a LF alone is part of it. It comes from no more than
-// `budget` bytes, which it takes from it.
-std::optional<std::string> WebRequest::readLine(size_t& budget) {
+// `budget` bytes, which it takes from it, before the deadline.
+std::optional<std::string> WebRequest::readLine(size_t& budget, const Deadline& deadline) {
   std::string line;
   std::array<char, 4096> block;
-  while (budget > 0 && WaitForRead()) {
+  while (budget > 0 && deadline.waitForRead(*this)) {
     // Peeking takes no more than the socket holds already, and leaves what follows the line.
     const auto room = static_cast<wxUint32>(std::min(block.size(), budget));
     const std::string_view seen(block.data(), Peek(block.data(), room).LastCount());

@@ -17,9 +17,9 @@ namespace gui {
 class WebRequest final : public wxHTTP {
  public:
   // Connects, asks for the location with GET and reads the reply up to its body. False if the
-  // server cannot be reached, refuses, breaks off, falls silent for the socket's time-out, sends a
-  // head longer than `longestServerReply`, or announces a size that is not one. The body is then
-  // read from the socket.
+  // server cannot be reached, refuses, breaks off, falls silent for the socket's time-out, takes
+  // longer than that over the head, sends a head longer than `longestServerReply`, or announces a
+  // size that is not one. The body is then read from the socket.
   bool get(const wxURL& location);
 
   // The size that the reply announces, if it announces one.
@@ -28,7 +28,7 @@ class WebRequest final : public wxHTTP {
  private:
   bool readHead();
   bool readAnnouncedSize();
-  std::optional<std::string> readLine(size_t& budget);
+  std::optional<std::string> readLine(size_t& budget, const Deadline& deadline);
 
   std::optional<uint64_t> announced_;
 };
