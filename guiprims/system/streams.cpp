@@ -28,14 +28,11 @@ std::optional<uint64_t> readCount(std::string_view digits) {
   return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
 }
 
-Deadline::Deadline(const wxSocketBase& socket)
-    : due_(std::chrono::steady_clock::now() + std::chrono::seconds(socket.GetTimeout())) {}
+Deadline::Deadline(const wxSocketBase& socket) : milliseconds_(socket.GetTimeout() * 1000) {}
 
 bool Deadline::waitForRead(wxSocketBase& socket) const {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(due_ - std::chrono::steady_clock::now())
-          .count();
-  return left > 0 && socket.WaitForRead(0, static_cast<long>(left));
+  const long left = milliseconds_ - since_.Time();
+  return left > 0 && socket.WaitForRead(0, left);
 }
 
 bool drain(wxInputStream& stream, const Sink& take) {

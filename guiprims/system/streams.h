@@ -2,9 +2,9 @@
 #pragma once
 
 #include <wx/socket.h>
+#include <wx/stopwatch.h>
 #include <wx/stream.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -23,7 +23,8 @@ Sink writeTo(std::FILE* file);
 bool drain(wxInputStream& stream, const Sink& take);
 
 // The moment by which a whole exchange must be over, however often the server speaks before it: the
-// socket's time-out from now.
+// socket's time-out from now. (On the toolkit's clock: the standard library's would bring the
+// thread library's clocks, and what they import, into the 32-bit plug-in for Windows.)
 class Deadline {
  public:
   explicit Deadline(const wxSocketBase& socket);
@@ -32,7 +33,8 @@ class Deadline {
   bool waitForRead(wxSocketBase& socket) const;
 
  private:
-  std::chrono::steady_clock::time_point due_;
+  wxStopWatch since_;
+  long milliseconds_;
 };
 
 // A count of bytes that a peer names in decimal digits, and nothing else; one too large for 64 bits
