@@ -65,20 +65,12 @@ std::optional<uint16_t> readPassivePort(const std::string& reply) {
   return static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
 }
 
-// A size in bytes, and nothing else.
-std::optional<uint64_t> readSize(std::string_view digits) {
-  uint64_t size = 0;
-  const char* const end = digits.data() + digits.size();
-  const auto parsed = std::from_chars(digits.data(), end, size);
-  return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(size) : std::nullopt;
-}
-
 // A server may announce the size of a download in the reply that starts it, as "(1000 bytes)".
 std::optional<uint64_t> announcedSize(std::string_view reply) {
   const size_t end = reply.rfind(" bytes)");
   const size_t start = reply.rfind('(', end);
   if (end == reply.npos || start == reply.npos) return std::nullopt;
-  return readSize(reply.substr(start + 1, end - start - 1));
+  return readCount(reply.substr(start + 1, end - start - 1));
 }
 
 }  // namespace
@@ -134,7 +126,7 @@ std::vector<std::string> FtpConnection::list(std::string_view verb, std::string_
 bool FtpConnection::download(std::string_view name, const Sink& take) {
   if (!request("TYPE", "I")) return false;
   const std::optional<uint64_t> sizeAnswered =
-      request("SIZE", name) ? readSize(replyText(GetLastResult())) : std::nullopt;
+      request("SIZE", name) ? readCount(replyText(GetLastResult())) : std::nullopt;
   return transfer("RETR", name, [&](wxSocketBase& socket) {
     const uint64_t announced =
         announcedSize(replyText(GetLastResult())).value_or(sizeAnswered.value_or(0));
@@ -168,6 +160,7 @@ FtpConnection::Reply FtpConnection::send(std::string_view verb, std::string_view
   if (writeAll(*this, line + "\r\n")) return nextReply();
   // Part of it may be on its way, and the next command would be taken for its end.
   m_bEncounteredError = true;
+  commandCut_ = true;
   return Reply::kNone;
 }
 
@@ -175,24 +168,28 @@ FtpConnection::~FtpConnection() { FtpConnection::Close(); }
 
 // QUIT goes also to a connection that has failed, but only if there is room for it at once, and no
 // reply is waited for: its server may have stopped reading, and a second time-out would be spent on
-// it.
+// it. Where a command went only in part, nothing follows it, for QUIT would be taken for its end.
 bool FtpConnection::Close() {
   constexpr std::string_view kQuit = "QUIT\r\n";
-  if (IsConnected() && m_bEncounteredError) {
-    os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
-  } else if (IsConnected() && writeAll(*this, kQuit)) {
-    nextReply();
+  if (IsConnected() && !commandCut_) {
+    if (m_bEncounteredError) {
+      os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
+    } else if (writeAll(*this, kQuit)) {
+      nextReply();
+    }
   }
   return wxSocketClient::Close();
 }
 
 // One line "xyz text", or the lines from "xyz-text" to one that begins "xyz ". The toolkit's own
 // reader takes only ASCII, where a reply may repeat a name, and lines of any length. A reply longer
-// than `longestServerReply` fails as a broken connection does, for nothing more is held.
+// than `longestServerReply` fails as a broken connection does, for nothing more is held, and one
+// that takes longer than the time-out fails as a silent one does, however often its server speaks.
 FtpConnection::Reply FtpConnection::nextReply() {
   if (m_bEncounteredError) return Reply::kNone;
   size_t budget = longestServerReply;
-  std::optional<std::string> line = readLine(budget);
+  const Deadline deadline(*this);
+  std::optional<std::string> line = readLine(budget, deadline);
   if (line && !startsReply(*line)) {
     m_lastResult = toToolkit(*line);
     return Reply::kNone;
@@ -200,7 +197,7 @@ FtpConnection::Reply FtpConnection::nextReply() {
   const std::string lastStart = line ? line->substr(0, kReplyCodeLength - 1) + ' ' : "";
   std::string reply = line.value_or("");
   while (line && !line->starts_with(lastStart)) {
-    line = readLine(budget);
+    line = readLine(budget, deadline);
     if (line) reply.append("\n").append(*line);
   }
   if (!line) {
@@ -211,13 +208,16 @@ FtpConnection::Reply FtpConnection::nextReply() {
   return static_cast<Reply>(reply.front());
 }
 
-// A line without its break, from no more than `budget` bytes, which it takes from it.
-std::optional<std::string> FtpConnection::readLine(size_t& budget) {
+// A line without its break, from no more than `budget` bytes, which it takes from it, before the
+// deadline.
+std::optional<std::string> FtpConnection::readLine(size_t& budget, const Deadline& deadline) {
   std::string bytes;
   while (bytes.empty() || bytes.back() != '\n') {
     char byte = 0;
     // A socket that blocks in the system would wait for a silent server for ever.
-    if (budget == 0 || !WaitForRead() || Read(&byte, 1).LastReadCount() != 1) return std::nullopt;
+    if (budget == 0 || !deadline.waitForRead(*this) || Read(&byte, 1).LastReadCount() != 1) {
+      return std::nullopt;
+    }
     --budget;
     bytes += byte;
   }

@@ -37,7 +37,7 @@ class FtpConnection final : public wxFTP {
   FtpConnection& operator=(const FtpConnection&) = delete;
 
   // Sends QUIT, and reads its reply as every other reply is read; after a failure, waits for
-  // nothing.
+  // nothing, and after a command that went only in part, sends nothing.
   bool Close() override;
 
   // Without a login, as the anonymous user.
@@ -69,7 +69,7 @@ class FtpConnection final : public wxFTP {
   };
 
   Reply nextReply();
-  std::optional<std::string> readLine(size_t& budget);
+  std::optional<std::string> readLine(size_t& budget, const Deadline& deadline);
   Reply send(std::string_view verb, std::string_view argument = {});
 
   std::unique_ptr<wxSocketClient> openDataSocket();
@@ -77,6 +77,9 @@ class FtpConnection final : public wxFTP {
                 const std::function<Carried(wxSocketBase&)>& carry);
   static Carried takeAll(wxSocketBase& socket, const Sink& take);
   bool receive(std::string_view verb, std::string_view name, const Sink& take);
+
+  // Whether a command went only in part: the server may take whatever follows for its end.
+  bool commandCut_ = false;
 };
 
 }  // namespace gui

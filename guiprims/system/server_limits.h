@@ -5,8 +5,9 @@
 
 namespace gui {
 
-// Seconds that a server may leave a request or a transfer without a word, after which the
-// primitive fails. Lisp has no say in this.
+// Seconds that a server may leave a request or a transfer without a word, and that it may take in
+// all over the head of a web reply or over an FTP reply, after which the primitive fails. Lisp has
+// no say in this.
 inline long serverTimeOut = 60;
 
 // The longest head of a reply, its status and header lines together, that a web server may send,

@@ -33,8 +33,6 @@ struct FetchedResource {
 
 namespace {
 
-constexpr size_t kNoSizeAnnounced = ~size_t{0};
-
 bool isWeb(const wxString& location) { return location.Lower().StartsWith("http:"); }
 bool isFtp(const wxString& location) { return location.Lower().StartsWith("ftp:"); }
 
@@ -49,10 +47,7 @@ std::optional<wxString> fetchFromTheWeb(const wxString& location, const Sink& ta
   server.SetTimeout(serverTimeOut);
   if (!server.get(url)) return std::nullopt;
   server.SetFlags(wxSOCKET_BLOCK);
-  const size_t announced = server.announcedSize();
-  if (!drain(server, take, announced == kNoSizeAnnounced ? kUntilClosed : announced)) {
-    return std::nullopt;
-  }
+  if (!drain(server, take, server.announcedSize().value_or(kUntilClosed))) return std::nullopt;
   return server.GetContentType();
 }
 

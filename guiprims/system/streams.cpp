@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace gui {
 
@@ -16,6 +17,22 @@ Sink writeTo(std::FILE* file) {
   return [file](std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   };
+}
+
+std::optional<uint64_t> readCount(std::string_view digits) {
+  uint64_t count = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto parsed = std::from_chars(digits.data(), end, count);
+  if (parsed.ptr != end) return std::nullopt;
+  if (parsed.ec == std::errc::result_out_of_range) return UINT64_MAX;
+  return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
+}
+
+Deadline::Deadline(const wxSocketBase& socket) : milliseconds_(socket.GetTimeout() * 1000) {}
+
+bool Deadline::waitForRead(wxSocketBase& socket) const {
+  const long left = milliseconds_ - since_.Time();
+  return left > 0 && socket.WaitForRead(0, left);
 }
 
 bool drain(wxInputStream& stream, const Sink& take) {

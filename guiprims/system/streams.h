@@ -2,10 +2,12 @@
 #pragma once
 
 #include <wx/socket.h>
+#include <wx/stopwatch.h>
 #include <wx/stream.h>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,25 @@ Sink writeTo(std::FILE* file);
 
 // False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
 bool drain(wxInputStream& stream, const Sink& take);
+
+// The moment by which a whole exchange must be over, however often the server speaks before it: the
+// socket's time-out from now. (On the toolkit's clock: the standard library's would bring the
+// thread library's clocks, and what they import, into the 32-bit plug-in for Windows.)
+class Deadline {
+ public:
+  explicit Deadline(const wxSocketBase& socket);
+
+  // Whether the socket can be read, or has been closed, before the deadline.
+  bool waitForRead(wxSocketBase& socket) const;
+
+ private:
+  wxStopWatch since_;
+  long milliseconds_;
+};
+
+// A count of bytes that a peer names in decimal digits, and nothing else; one too large for 64 bits
+// is taken as the largest, which no transfer reaches.
+std::optional<uint64_t> readCount(std::string_view digits);
 
 constexpr uint64_t kUntilClosed = UINT64_MAX;
 

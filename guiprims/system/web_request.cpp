@@ -94,19 +94,18 @@ bool WebRequest::get(const wxURL& location) {
   return answered;
 }
 
-size_t WebRequest::announcedSize() const {
-  const wxString length = GetHeader("Content-Length");
-  return length.empty() ? ~size_t{0} : static_cast<size_t>(wxAtoi(length));
-}
+std::optional<uint64_t> WebRequest::announcedSize() const { return announced_; }
 
 // As the toolkit's client reads it: a reply without a status line is all body, of no size
 // announced, and its first line is lost; a status other than 1xx, 2xx or 3xx is refused.
 bool WebRequest::readHead() {
   ClearHeaders();
-  // The head as a whole is bound, for short lines without end would hold the host for as long as
-  // the server likes.
+  announced_.reset();
+  // The head as a whole is bound, in bytes and in time, for short lines without end, however slowly
+  // they come, would hold the host for as long as the server likes.
   size_t budget = longestServerReply;
-  const std::optional<std::string> status = readLine(budget);
+  const Deadline deadline(*this);
+  const std::optional<std::string> status = readLine(budget, deadline);
   if (!status) return false;
   if (status->find("HTTP/") == std::string::npos) {
     m_headers["Content-Length"] = "-1";
@@ -119,9 +118,9 @@ bool WebRequest::readHead() {
   m_http_response = wxAtoi(code);
   if (code.empty() || code[0] < '1' || code[0] > '3') return false;
   for (;;) {
-    const std::optional<std::string> line = readLine(budget);
+    const std::optional<std::string> line = readLine(budget, deadline);
     if (!line) return false;
-    if (line->empty()) return true;
+    if (line->empty()) return readAnnouncedSize();
     const wxString header = toCharacters(*line);
     const wxString name = header.BeforeFirst(':');
     for (const char* const kept : kKeptHeaders) {
@@ -130,12 +129,23 @@ bool WebRequest::readHead() {
   }
 }
 
+// A size that does not parse, or that is too large to count, fails the reply as a broken one does:
+// taken as less, it would pass a body cut short for whole.
+bool WebRequest::readAnnouncedSize() {
+  const auto length = m_headers.find("Content-Length");
+  // An empty one announces nothing.
+  if (length == m_headers.end() || length->second.empty()) return true;
+  const wxScopedCharBuffer digits = length->second.To8BitData();
+  announced_ = readCount({digits.data(), digits.length()});
+  return announced_ && *announced_ != kUntilClosed;
+}
+
 // A line ends with CR LF, which is left out; a LF alone is part of it. It comes from no more than
-// `budget` bytes, which it takes from it.
-std::optional<std::string> WebRequest::readLine(size_t& budget) {
+// `budget` bytes, which it takes from it, before the deadline.
+std::optional<std::string> WebRequest::readLine(size_t& budget, const Deadline& deadline) {
   std::string line;
   std::array<char, 4096> block;
-  while (budget > 0 && WaitForRead()) {
+  while (budget > 0 && deadline.waitForRead(*this)) {
     // Peeking takes no more than the socket holds already, and leaves what follows the line.
     const auto room = static_cast<wxUint32>(std::min(block.size(), budget));
     const std::string_view seen(block.data(), Peek(block.data(), room).LastCount());

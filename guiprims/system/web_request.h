@@ -10,21 +10,27 @@
 #include <optional>
 #include <string>
 
+#include "guiprims/system/streams.h"
+
 namespace gui {
 
 class WebRequest final : public wxHTTP {
  public:
   // Connects, asks for the location with GET and reads the reply up to its body. False if the
-  // server cannot be reached, refuses, breaks off, falls silent for the socket's time-out, or sends
-  // a head longer than `longestServerReply`. The body is then read from the socket.
+  // server cannot be reached, refuses, breaks off, falls silent for the socket's time-out, takes
+  // longer than that over the head, sends a head longer than `longestServerReply`, or announces a
+  // size that is not one. The body is then read from the socket.
   bool get(const wxURL& location);
 
-  // The size that the reply announces, as the toolkit's stream gives it: all ones for none.
-  size_t announcedSize() const;
+  // The size that the reply announces, if it announces one.
+  std::optional<uint64_t> announcedSize() const;
 
  private:
   bool readHead();
-  std::optional<std::string> readLine(size_t& budget);
+  bool readAnnouncedSize();
+  std::optional<std::string> readLine(size_t& budget, const Deadline& deadline);
+
+  std::optional<uint64_t> announced_;
 };
 
 }  // namespace gui

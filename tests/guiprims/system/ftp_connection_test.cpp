@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/socket.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,16 @@ class Connected {
     return client_.get();
   }
 
+  // All that the client sends until it goes.
+  std::string heardUntilGone() {
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (const wxUint32 count = server_->Read(block.data(), block.size()).LastCount()) {
+      bytes.append(block.data(), count);
+    }
+    return bytes;
+  }
+
   std::string heard(size_t length) {
     std::string bytes(length, '\0');
     bytes.resize(server_->Read(bytes.data(), static_cast<wxUint32>(length)).LastCount());
@@ -103,6 +114,45 @@ TEST(FtpConnection, DestroyedAfterAFailedWriteWaitsForNothing) {
   });
   ASSERT_TRUE(connected.ok());
   EXPECT_TRUE(connected.destroyedInTime()) << "it waits for room to send QUIT";
+  EXPECT_TRUE(connected.used());
+}
+
+// A command that went only in part, because its server stopped reading, is followed by nothing, not
+// even where there is room for QUIT once the server reads again: QUIT would be taken for its end.
+TEST(FtpConnection, DestroyedAfterACommandWentInPartSaysNothingMore) {
+  const ToolkitSession session;
+  std::promise<void> failed;
+  Connected connected([&failed](gui::FtpConnection& connection) {
+    connection.SetTimeout(kShortTimeOut);
+    const bool refused = !connection.request("MKD", std::string(kLongerThanTheSocketsHold, 'x'));
+    failed.set_value();
+    // The server reads again.
+    return refused && connection.WaitForWrite(kWatchdog);
+  });
+  ASSERT_TRUE(connected.ok());
+  ASSERT_EQ(failed.get_future().wait_for(std::chrono::seconds(kWatchdog)),
+            std::future_status::ready);
+  const std::string heard = connected.heardUntilGone();
+  const std::string_view start = "USER anonymous\r\nMKD x";
+  ASSERT_TRUE(heard.starts_with(start)) << heard.substr(0, start.size());
+  EXPECT_EQ(heard.find_first_not_of('x', start.size()), std::string::npos)
+      << "it ends " << heard.substr(heard.size() - start.size());
+  EXPECT_TRUE(connected.used());
+}
+
+// After a reply that did not come, QUIT goes at once, and no reply is waited for.
+TEST(FtpConnection, DestroyedAfterAFailedReadSaysQuitAtOnce) {
+  const ToolkitSession session;
+  Connected connected([](gui::FtpConnection& connection) {
+    connection.SetTimeout(kShortTimeOut);
+    const bool failed = !connection.request("NOOP", "");
+    connection.SetTimeout(kForever);
+    return failed;
+  });
+  ASSERT_TRUE(connected.ok());
+  const std::string_view expected = "USER anonymous\r\nNOOP\r\nQUIT\r\n";
+  EXPECT_EQ(connected.heard(expected.size()), expected);
+  EXPECT_TRUE(connected.destroyedInTime()) << "it waits for the reply to QUIT";
   EXPECT_TRUE(connected.used());
 }
 

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/url.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +26,7 @@
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_limits.h"
+#include "guiprims/system/web_request.h"
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
 #include "tests/support/full_disk.h"
@@ -249,6 +253,64 @@ TEST(ServerMember, OfAHostKilledDuringTheFetchLeavesNothingBehind) {
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(temporary),
                                     [](const auto& entry) { return entry.is_regular_file(); }),
               0);
+  }
+}
+
+// A head that announces a size past what 31 or 32 bits hold announces that size.
+TEST(WebRequest, ReadsTheAnnouncedSizeWhole) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  const std::pair<const char*, std::optional<uint64_t>> cases[] = {
+      {"3", 3}, {"3000000000", 3000000000}, {"4294967406", 4294967406}, {"none", std::nullopt}};
+  for (const auto& [announced, size] : cases) {
+    SCOPED_TRACE(announced);
+    gui::WebRequest request;
+    request.SetTimeout(gui::serverTimeOut);
+    ASSERT_TRUE(request.get(
+        wxURL("http://127.0.0.1:" + std::to_string(servers.httpPort) + "/0/" + announced)));
+    EXPECT_EQ(request.announcedSize(), size);
+  }
+}
+
+// A server that sends the head of its reply a line at a time, never falling silent for the time-out
+// but taking longer than that over the head, is given up on as a silent one is, once the time-out
+// has passed since the head was awaited. A body may take longer: so long as it never falls silent
+// for the time-out, it comes whole. The servers drip for 30 s at most, and then go.
+TEST(SlowServers, AreLeftInTheHeadOnTimeAndWaitedForInTheBody) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  session.scratch().write("remote/slow", "0123456789");
+  // Far longer than the time-out, far shorter than the servers drip.
+  constexpr auto kBound = std::chrono::seconds(20);
+  const auto timeOut = std::chrono::seconds(gui::serverTimeOut);
+  struct Case {
+    const char* call;
+    const char* answer;
+    bool head;  // or the body, that comes slowly
+  };
+  const Case cases[] = {
+      {R"((wx-get-url-as-string (string-append *http* "dripping-head/none")))", "() -2", true},
+      {R"((wx-get-url-as-string (string-append *http* "dripping-head/none#zip:m")))", "() -2",
+       true},
+      {R"((wx-ftp-connect "127.0.0.5"))", "()", true},
+      {R"((wx-get-url-as-string (string-append "ftp://127.0.0.5" (substring *ftp* 15) "x")))",
+       "() -2", true},
+      {R"((wx-get-url-as-string (string-append *http* "dripping-body/10")))", R"("xxxxxxxxxx" 0)",
+       false},
+      {R"((wx-get-url-as-string (string-append *ftp* "slow")))", R"("0123456789" 0)", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.call);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(session.eval(each.call), each.answer);
+    const auto took = std::chrono::steady_clock::now() - started;
+    if (each.head) {
+      EXPECT_LT(took, kBound);
+    } else {
+      EXPECT_GT(took, timeOut) << "it came too fast to show anything";
+    }
   }
 }
 

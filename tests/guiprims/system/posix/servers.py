@@ -8,9 +8,12 @@ through, those of "...cut" end half way as if all had gone well, and those of "s
 silent, at once or, for "stalled-after-N...", after N bytes; nothing sent to "stalled..." is read,
 though the data connection is held open. Transfers of "abandoned..." fall silent too, and are
 called complete as soon as the client drops their data connection. Downloads of "reset..." break
-their data connection off at once, and the server says so.
-At the same port of 127.0.0.3 a server greets with a line that never ends, and at that of 127.0.0.4
-with a reply whose lines never end.
+their data connection off at once, and the server says so, and those of "slow..." send a byte each
+0.2 s. For a file named "...over-N" the server claims N bytes more than it holds, wherever it names
+the size.
+At the same port of 127.0.0.3 a server greets with a line that never ends, at that of 127.0.0.4 with
+a reply whose lines never end, and at that of 127.0.0.5 with a reply that never ends, a short line
+each 0.2 s.
 """
 
 import collections
@@ -25,6 +28,7 @@ import socket
 import struct
 import sys
 import threading
+import time
 import urllib.parse
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -34,6 +38,19 @@ from pyftpdlib.servers import FTPServer
 
 FOLDER = sys.argv[1]
 FETCHED = collections.Counter()
+# Seconds for which a server drips, if the client stays that long, and between its drops.
+DRIPPING = 30
+DROP = 0.2
+
+
+def drip(send, drop, times=int(DRIPPING / DROP)):
+    """Sends the drop each DROP seconds until the client goes away, or so many have gone."""
+    try:
+        for _ in range(times):
+            time.sleep(DROP)
+            send(drop)
+    except OSError:
+        pass
 
 
 class BrokenFile(io.FileIO):
@@ -52,11 +69,20 @@ class CutFile(io.FileIO):
         return super().read(left if size < 0 else min(size, left))
 
 
+class SlowFile(io.FileIO):
+    def read(self, size=-1):
+        # The server does nothing else meanwhile.
+        time.sleep(DROP)
+        return super().read(1)
+
+
 class Files(AbstractedFS):
     def open(self, filename, mode):
         name = os.path.basename(filename)
         if name.startswith("broken"):
             return BrokenFile(filename, mode)
+        if name.startswith("slow"):
+            return SlowFile(filename, mode)
         return CutFile(filename, mode) if name.endswith("cut") else open(filename, mode)
 
     def listdir(self, path):
@@ -80,9 +106,15 @@ class Ftp(FTPHandler):
     # Data connections that are open and never read: the client's writes fill them up.
     unheard = []
 
+    @staticmethod
+    def claimed_size(path):
+        return os.path.getsize(path) + int(os.path.basename(path).partition("over-")[2] or 0)
+
     def ftp_SIZE(self, path):
         if os.path.basename(path).startswith("unsized-unknown"):
             return self.respond("502 Command not implemented.")
+        if "over-" in os.path.basename(path):
+            return self.respond("213 %d" % self.claimed_size(path))
         return super().ftp_SIZE(path)
 
     def ftp_RETR(self, file):
@@ -96,7 +128,7 @@ class Ftp(FTPHandler):
             self.send_before_stalling()
             return self.decide_fate()
         sized = os.path.isfile(file) and not name.startswith("unsized")
-        self.announced = os.path.getsize(file) if sized else None
+        self.announced = self.claimed_size(file) if sized else None
         return super().ftp_RETR(file)
 
     def ftp_STOR(self, file, mode="w"):
@@ -160,7 +192,10 @@ class Http(http.server.BaseHTTPRequestHandler):
     bytes long, made so by a long status line, a long header line or many short header lines.
     "endless-status" and "endless-header" send a line that goes on, and "endless-headers" short
     header lines that go on, until the client goes away (or ENDLESS bytes have gone), and
-    "streamed" how many bytes of them went.
+    "streamed" how many bytes of them went. "dripping-head" sends a header line each DROP seconds,
+    for DRIPPING seconds at most, and "dripping-body" the bytes of the body it announces, one each
+    DROP seconds.
+    "overstated" sends the file of the folder that ANNOUNCED names, and announces 4 GiB more.
     Asked as a proxy is, for a whole location, it answers for that location's server, and "host"
     sends the Host header that came with the request.
     """
@@ -180,10 +215,20 @@ class Http(http.server.BaseHTTPRequestHandler):
             return self.send_whole(b"%d" % self.streamed.get(timeout=30))
         if sent == "fetched":
             return self.send_whole(b"%d" % FETCHED[announced])
-        if sent == "remote":
-            FETCHED[announced] += 1
+        if sent in ("remote", "overstated"):
+            if sent == "remote":
+                FETCHED[announced] += 1
             with open(os.path.join(FOLDER, announced), "rb") as file:
-                return self.send_whole(file.read())
+                return self.send_whole(file.read(), over=(1 << 32 if sent == "overstated" else 0))
+        if sent == "dripping-head":
+            self.send_response(200)
+            self.flush_headers()
+            return drip(self.wfile.write, b"X-Drip: x\r\n")
+        if sent == "dripping-body":
+            self.send_response(200)
+            self.send_header("Content-Length", announced)
+            self.end_headers()
+            return drip(self.wfile.write, b"x", int(announced))
         kind, _, length = sent.partition("-")
         if kind in ("status", "header", "headers"):
             return self.send_whole(b"xxx", kind, int(length))
@@ -198,8 +243,8 @@ class Http(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.await_departure()
 
-    def send_whole(self, body, padded=None, head_length=0):
-        lines = [b"HTTP/1.0 200 OK", b"Content-Length: %d" % len(body)]
+    def send_whole(self, body, padded=None, head_length=0, over=0):
+        lines = [b"HTTP/1.0 200 OK", b"Content-Length: %d" % (len(body) + over)]
         # Each line and the empty one that ends the head have a line break of two bytes.
         padding = head_length - sum(len(line) + 2 for line in lines) - 2
         if padded == "status":
@@ -242,10 +287,12 @@ class Http(http.server.BaseHTTPRequestHandler):
 
 
 def greet_without_end(client, greeting, more):
-    """Greets, and goes on until the client goes away."""
+    """Greets, and goes on until the client goes away; without more, a line at a time."""
     with client:
         try:
             client.sendall(greeting)
+            if more is None:
+                return drip(client.sendall, b"x\r\n220-")
             while True:
                 client.sendall(more)
         except OSError:
@@ -271,6 +318,8 @@ for address, greeting, more in ("127.0.0.3", b"220 ", b"x" * 65536), ("127.0.0.4
     greeter = socket.create_server((address, ftp.address[1]))
     threading.Thread(
         target=serve_endless_greetings, args=(greeter, greeting, more), daemon=True).start()
+dripper = socket.create_server(("127.0.0.5", ftp.address[1]))
+threading.Thread(target=serve_endless_greetings, args=(dripper, b"220-", None), daemon=True).start()
 print(ftp.address[1], web.server_port, flush=True)
 
 reader_gone = select.poll()

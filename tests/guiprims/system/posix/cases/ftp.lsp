@@ -63,6 +63,15 @@ slow (equal? (contents "large") (wx-ftp-get-file-as-string c "large"))  => #t
 (wx-ftp-download-file c "unsized-cut" (at "local"))     => 0
 (list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
 (string-length (wx-ftp-get-file-as-string c "unsized-unknown-cut"))  => 500
+; Sizes past what 32 bits hold, in either place, and past what 64 bits hold: a size that 32 bits do
+; not hold is none for WX-FTP-FILE-SIZE, and the transfer is short of it.
+(define over '("over-0" "over-4294967296" "unsized-over-4294967296" "over-18446744073709551616"
+               "unsized-over-18446744073709551616"))
+(for-each (lambda (name) (shell (string-append "printf whole > remote/" name))) over)
+(mapcar (lambda (name) (wx-ftp-file-size c name)) over)  => (5 -1 -1 -1 -1)
+(mapcar (lambda (name) (wx-ftp-get-file-as-string c name)) over)  => ("whole" () () () ())
+(mapcar (lambda (name) (wx-ftp-download-file c name (at "local"))) (cdr over))  => (0 0 0 0)
+(list (contents "local") (enum-files *scratch* 1 "*.tmp"))  => ("kept" ())
 ; A local file with a second name is written in place, and only once something has come for it.
 (shell "ln local second")
 (wx-ftp-download-file c "none" (at "local"))            => 0

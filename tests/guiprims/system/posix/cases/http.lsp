@@ -7,6 +7,12 @@
 (string-length (fetch "300000/300000"))                 => 300000
 (string-length (fetch "300000/none"))                   => 300000
 (fetch "0/0")                                           => () -2
+; A size is a count of 64 bits, neither cut to fewer nor taken from what only begins as one: a body
+; shorter than it is cut short, and one that cannot be counted fails the reply.
+(fetch "110/4294967406")                                => () -2
+(fetch "110/18446744073709551614")                      => () -2
+(fetch "110/18446744073709551726")                      => () -2
+(fetch "3/3x")                                          => () -2
 (fetch "missing/none")                                  => () -2
 (wx-get-url-as-string "http://127.0.0.1:1/")            => () -2
 ; The Host header names the server with the port that the location gives.

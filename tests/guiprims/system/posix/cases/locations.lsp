@@ -45,6 +45,7 @@
 ; An archive that came only in part is not left behind either.
 (member *ftp* "archive-cut")                            => () -2
 (member (string-append *http* "500/1000") "")           => () -2
+(member (string-append *http* "overstated/") "archive.zip")  => () -2
 (list (temporary-files) (held-files))                   => (0 3)
 ; A temporary folder that takes no file fails the member: it is not read from memory instead. So it
 ; fails a page of the HTML window, before the server is asked for it.
