@@ -1,6 +1,6 @@
 #include "easel/open/open_command.h"
 
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 
 #include "easel/open/script_run.h"
@@ -8,6 +8,7 @@
 #include "platform/host/automation.h"
 #include "platform/os/dialog_answers.h"
 #include "platform/os/display.h"
+#include "platform/os/files.h"
 #include "platform/os/locations.h"
 #include "platform/os/stand_in_windows.h"
 
@@ -44,13 +45,21 @@ bool runOpen(const OpenRequest& request) {
         "there is no display to show the dialog on; set DISPLAY, or run this under xvfb-run");
   }
 
-  std::ofstream log;
+  // Opened as the plug-in opens its files, so that no program that a script starts holds it.
+  os::File log;
+  bool logFailed = false;
   if (!request.eventLogPath.empty()) {
-    log.open(request.eventLogPath, std::ios::binary);
-    host.logEvent = [&](const std::string& line) { log << line << std::endl; };
+    log = os::openFile(request.eventLogPath, "wb");
+    logFailed = !log;
+    host.logEvent = [&](const std::string& line) {
+      const std::string written = line + '\n';
+      logFailed |= !log ||
+                   std::fwrite(written.data(), 1, written.size(), log.get()) != written.size() ||
+                   std::fflush(log.get()) != 0;
+    };
   }
   const auto requireLog = [&] {
-    if (!log) throw std::runtime_error("cannot write " + request.eventLogPath);
+    if (logFailed) throw std::runtime_error("cannot write " + request.eventLogPath);
   };
 
   requireLog();

@@ -7,6 +7,7 @@
 #include <wx/url.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ namespace gui {
 // the host is killed. Only on Windows does it have a name there meanwhile, drawn at random among
 // those that no file has, and no other program may open it by that name.
 struct FetchedResource {
-  explicit FetchedResource(const std::string& folder) : file(folder, "loomhall-") {}
+  explicit FetchedResource(const std::filesystem::path& folder) : file(folder, "loomhall-") {}
 
   os::TemporaryFile file;
   wxString type;  // as the server names it, if it does
@@ -90,7 +91,10 @@ std::shared_ptr<FetchedResource> fetchIntoFile(const wxString& resource) {
   std::shared_ptr<FetchedResource> fetched;
   {
     const wxLogNull quiet;
-    fetched = std::make_shared<FetchedResource>(fromToolkit(wxFileName::GetTempDir()));
+    // As the system names it: the host's narrow paths may lack letters of a user's folder.
+    const wxString folder = wxFileName::GetTempDir();
+    fetched = std::make_shared<FetchedResource>(
+        static_cast<const std::filesystem::path::value_type*>(folder.fn_str()));
   }
   os::TemporaryFile& file = fetched->file;
   if (!file.isOpen()) return nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,10 @@ namespace os {
 // opened. Programs that are started meanwhile do not inherit it.
 class TemporaryFile {
  public:
-  // Its name starts with the prefix, and is drawn at random among those that no file has.
-  TemporaryFile(const std::string& folder, std::string_view prefix);
+  // Its name starts with the prefix, and is drawn at random among those that no file has. The
+  // folder is given as the system names it, for a user's may hold letters that the host's narrow
+  // paths lack.
+  TemporaryFile(const std::filesystem::path& folder, std::string_view prefix);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -8,8 +8,8 @@
 
 namespace os {
 
-TemporaryFile::TemporaryFile(const std::string& folder, std::string_view prefix) {
-  std::string name = folder + '/';
+TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::string_view prefix) {
+  std::string name = folder.native() + '/';
   name.append(prefix) += "XXXXXX";
   const int made = mkostemp(name.data(), O_CLOEXEC);
   if (made < 0) return;

@@ -17,17 +17,18 @@ constexpr size_t kMostAtOnce = 1 << 30;
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& folder, std::string_view prefix) {
+TemporaryFile::TemporaryFile(const std::filesystem::path& folder, std::string_view prefix) {
   std::random_device random;
   for (int tried = 0; tried < kNamesToTry; ++tried) {
     std::array<char, sizeof "01234567.tmp"> drawn;
     std::snprintf(drawn.data(), drawn.size(), "%08x.tmp", static_cast<unsigned>(random()));
-    std::string name = folder + '\\';
-    name.append(prefix) += drawn.data();
+    const std::string_view drawnName = drawn.data();
+    std::wstring name = folder.native() + L'\\';
+    name.append(prefix.begin(), prefix.end()).append(drawnName.begin(), drawnName.end());
     // A null for the security attributes keeps the handle from being inherited, and no sharing
     // keeps anyone else from opening the file.
     const HANDLE made =
-        CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (made == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
     if (made != INVALID_HANDLE_VALUE) handle_ = reinterpret_cast<intptr_t>(made);

@@ -32,6 +32,14 @@ TEST_F(EaselOpen, RunsAScriptOnTheDocumentAndLogsItsEvents) {
   EXPECT_THAT(text("log"), testing::MatchesRegex("'Hd  ' [^\n]*name `Falcon`[^\n]*\n"));
 }
 
+// A program that the script starts does not hold the host's own files either.
+TEST_F(EaselOpen, AProgramThatTheScriptStartsHoldsNotTheEventLog) {
+  scratch.write("held.lsp", R"((system "readlink /proc/$$/fd/* > held"))");
+  EXPECT_TRUE(open("--script held.lsp --events log"));
+  EXPECT_THAT(text("held"), HasSubstr("/held\n")) << "what the shell holds is listed";
+  EXPECT_THAT(text("held"), testing::Not(HasSubstr("/log\n")));
+}
+
 TEST_F(EaselOpen, EachFailureIsToldAndGivesAFailingStatus) {
   scratch.write("error.lsp", "(car 5)");
   scratch.write("abort.lsp", "(let loop () (+ 1 (loop)))");
