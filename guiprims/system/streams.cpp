@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/os/clock.h"
+
 namespace gui {
 
 Sink appendTo(std::string& text) {
@@ -28,10 +30,11 @@ std::optional<uint64_t> readCount(std::string_view digits) {
   return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
 }
 
-Deadline::Deadline(const wxSocketBase& socket) : milliseconds_(socket.GetTimeout() * 1000) {}
+Deadline::Deadline(const wxSocketBase& socket)
+    : started_(os::steadyMilliseconds()), milliseconds_(socket.GetTimeout() * 1000) {}
 
 bool Deadline::waitForRead(wxSocketBase& socket) const {
-  const long left = milliseconds_ - since_.Time();
+  const long left = milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
   return left > 0 && socket.WaitForRead(0, left);
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <wx/socket.h>
-#include <wx/stopwatch.h>
 #include <wx/stream.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -23,8 +23,9 @@ Sink writeTo(std::FILE* file);
 bool drain(wxInputStream& stream, const Sink& take);
 
 // The moment by which a whole exchange must be over, however often the server speaks before it: the
-// socket's time-out from now. (On the toolkit's clock: the standard library's would bring the
-// thread library's clocks, and what they import, into the 32-bit plug-in for Windows.)
+// socket's time-out from now, by a clock that a change to the time of day does not move. (Not the
+// standard library's, which would bring the thread library's clocks, and what they import, into the
+// 32-bit plug-in for Windows.)
 class Deadline {
  public:
   explicit Deadline(const wxSocketBase& socket);
@@ -33,7 +34,7 @@ class Deadline {
   bool waitForRead(wxSocketBase& socket) const;
 
  private:
-  wxStopWatch since_;
+  uint32_t started_;
   long milliseconds_;
 };
 

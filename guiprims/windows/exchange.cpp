@@ -73,7 +73,13 @@ bool saveWhole(wxImage& image, const std::string& path) {
     saved = image.SaveFile(stream, handler->GetType());
   }
   // A full disk may only show when the last buffer is written.
-  return saved && !file.Error() && file.Close() && whole.commit();
+  if (!saved || file.Error()) return false;
+  // Where closing fails, the toolkit's file would close it a second time.
+  if (!file.Close()) {
+    file.Detach();
+    return false;
+  }
+  return whole.commit();
 }
 
 // (wx-convert-img-format source target)

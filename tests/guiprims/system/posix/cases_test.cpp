@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/url.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -30,6 +32,24 @@
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
 #include "tests/support/full_disk.h"
+
+namespace {
+
+// Seconds by which the time of day that the toolkit reads is set back, as a user or the system may
+// set the clock.
+std::atomic<int64_t> clockSetBack{0};
+
+}  // namespace
+
+// The clock of the day that the toolkit reads, for this program and the libraries that it loads.
+extern "C" __attribute__((visibility("default"))) int gettimeofday(timeval* __restrict now,
+                                                                   void* __restrict) noexcept {
+  timespec real{};
+  clock_gettime(CLOCK_REALTIME, &real);
+  now->tv_sec = real.tv_sec - clockSetBack;
+  now->tv_usec = real.tv_nsec / 1000;
+  return 0;
+}
 
 namespace {
 
@@ -311,6 +331,32 @@ TEST(SlowServers, AreLeftInTheHeadOnTimeAndWaitedForInTheBody) {
     } else {
       EXPECT_GT(took, timeOut) << "it came too fast to show anything";
     }
+  }
+}
+
+// A clock that is set back while the head comes does not lengthen the time that it may take.
+TEST(SlowServers, AreLeftInTheHeadOnTimeWhenTheClockIsSetBack) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  // Far longer than the time-out, far shorter than the servers drip.
+  constexpr auto kBound = std::chrono::seconds(20);
+  for (const char* const call :
+       {R"((wx-get-url-as-string (string-append *http* "dripping-head/none")))",
+        R"((wx-ftp-connect "127.0.0.5"))"}) {
+    SCOPED_TRACE(call);
+    // Once the head has begun to come, well within the time-out.
+    std::thread setter([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      clockSetBack = 3600;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const std::string answer = session.eval(call);
+    const auto took = std::chrono::steady_clock::now() - started;
+    setter.join();
+    clockSetBack = 0;
+    EXPECT_TRUE(answer == "() -2" || answer == "()") << answer;
+    EXPECT_LT(took, kBound);
   }
 }
 
