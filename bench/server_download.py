@@ -13,8 +13,8 @@ import pathlib
 import subprocess
 import sys
 import tempfile
-import time
 
+from easel_script import run_script
 from server_member import BUILD, FILLER_BLOCK, make_archive, serve
 
 RUNS = 3
@@ -22,18 +22,10 @@ RUNS = 3
 
 def run(script, folder):
     """The elapsed seconds and the peak memory in bytes of a run of the script."""
-    path = folder / "run.lsp"
-    path.write_text(script)
-    environment = {**os.environ, "EASEL_HOME": str(folder), "TMPDIR": str(folder / "temporary")}
-    start = time.perf_counter()
-    process = subprocess.Popen([BUILD / "bin/easel", "open", "--script", path],
-                               stdout=subprocess.PIPE, env=environment)
-    printed = process.stdout.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    elapsed = time.perf_counter() - start
-    if status or printed.strip() != b"#t":
+    elapsed, peak, printed = run_script(script, folder, {"TMPDIR": str(folder / "temporary")})
+    if printed != "#t":
         sys.exit(f"this run failed:\n{script}")
-    return elapsed, usage.ru_maxrss * 1024
+    return elapsed, peak
 
 
 def hold(remote, mebibytes):

@@ -8,15 +8,14 @@ Each figure is the least elapsed time and the largest peak memory of several run
 otherwise), and WX-CONVERT-IMG-FORMAT of a BMP image of about that size to BMP and to PNG, each onto
 an earlier file of the same size. A run of an empty script is the floor that they stand on.
 """
-import os
 import pathlib
 import struct
 import subprocess
 import sys
 import tempfile
-import time
 
-BUILD = pathlib.Path(__file__).resolve().parent.parent / "build"
+from easel_script import BUILD, run_script
+
 RUNS = 5
 
 
@@ -35,18 +34,7 @@ def write_bmp(path, mebibytes):
 
 def run(script, folder):
     """The elapsed seconds, the peak memory in bytes and what the script printed."""
-    path = folder / "call.lsp"
-    path.write_text(script)
-    environment = {**os.environ, "EASEL_HOME": str(folder)}
-    start = time.perf_counter()
-    process = subprocess.Popen([BUILD / "bin/easel", "open", "--script", path],
-                               stdout=subprocess.PIPE, env=environment)
-    printed = process.stdout.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    elapsed = time.perf_counter() - start
-    if status:
-        sys.exit(f"easel failed on {script!r}")
-    return elapsed, usage.ru_maxrss * 1024, printed.decode().strip()
+    return run_script(script, folder)
 
 
 def main():
