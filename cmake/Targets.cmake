@@ -32,11 +32,17 @@ endfunction()
 
 # add_test_program(name LINK library...): every *_test.cpp in and below the current folder (or ONLY
 # those named), and the SOURCES given, as one GoogleTest program whose cases CTest runs one by one.
+# The tests of a folder posix/ or win32/ are only for that system.
 function(add_test_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ONLY;SOURCES;LINK")
   set(tests ${arg_ONLY})
   if(NOT tests)
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS *_test.cpp)
+    file(GLOB_RECURSE tests RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *_test.cpp)
+    if(WIN32)
+      list(FILTER tests EXCLUDE REGEX "(^|/)posix/")
+    else()
+      list(FILTER tests EXCLUDE REGEX "(^|/)win32/")
+    endif()
   endif()
   add_executable(${name} ${tests} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LINK} test_support GTest::gmock GTest::gtest_main)
