@@ -8,6 +8,12 @@ import time
 BUILD = pathlib.Path(__file__).resolve().parent.parent / "build"
 
 
+def build_easel():
+    """Builds easel, and the plug-ins that it runs, as they stand."""
+    subprocess.run(["cmake", "--build", BUILD, "--target", "easel"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
 def run_script(script, folder, environment=None):
     """The elapsed seconds, the peak memory in bytes and what the script printed. The run's home is
     the folder; a run that fails ends the benchmark."""

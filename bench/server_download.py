@@ -10,12 +10,11 @@ reads the file whole, or the archive's member, with WX-GET-URL-AS-STRING. Needs 
 """
 import os
 import pathlib
-import subprocess
 import sys
 import tempfile
 
-from easel_script import run_script
-from server_member import BUILD, FILLER_BLOCK, make_archive, serve
+from easel_script import build_easel, run_script
+from server_member import FILLER_BLOCK, make_archive, serve
 
 RUNS = 3
 
@@ -44,8 +43,7 @@ def main():
         folder = pathlib.Path(name)
         servers = serve(hold(folder / "remote", mebibytes))
         (folder / "temporary").mkdir()
-        subprocess.run(["cmake", "--build", BUILD, "--target", "easel"],
-                       check=True, stdout=subprocess.DEVNULL)
+        build_easel()
         size = mebibytes * FILLER_BLOCK
         scripts = {
             "web, whole": f'(display (= (string-length (wx-get-url-as-string "{servers["http"]}'

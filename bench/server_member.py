@@ -27,7 +27,8 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
-BUILD = pathlib.Path(__file__).resolve().parent.parent / "build"
+from easel_script import BUILD, build_easel
+
 MEMBER = b"the member"
 FILLER_BLOCK = 1 << 20
 TARGET = 1.25
@@ -126,8 +127,7 @@ def peak_of_reading(location, folder):
 
 def main():
     mebibytes = int(sys.argv[1]) if len(sys.argv) > 1 else 400
-    subprocess.run(["cmake", "--build", BUILD, "--target", "easel"],
-                   check=True, stdout=subprocess.DEVNULL)
+    build_easel()
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         remote = folder / "remote"

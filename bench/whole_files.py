@@ -10,11 +10,10 @@ an earlier file of the same size. A run of an empty script is the floor that the
 """
 import pathlib
 import struct
-import subprocess
 import sys
 import tempfile
 
-from easel_script import BUILD, run_script
+from easel_script import build_easel, run_script
 
 RUNS = 5
 
@@ -39,8 +38,7 @@ def run(script, folder):
 
 def main():
     mebibytes = int(sys.argv[1]) if len(sys.argv) > 1 else 50
-    subprocess.run(["cmake", "--build", BUILD, "--target", "easel"],
-                   check=True, stdout=subprocess.DEVNULL)
+    build_easel()
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         source = folder / "source.bmp"
