@@ -31,11 +31,6 @@ def write_bmp(path, mebibytes):
             image.write(bytes([row % 256]) * row_bytes)
 
 
-def run(script, folder):
-    """The elapsed seconds, the peak memory in bytes and what the script printed."""
-    return run_script(script, folder)
-
-
 def main():
     mebibytes = int(sys.argv[1]) if len(sys.argv) > 1 else 50
     build_easel()
@@ -52,14 +47,14 @@ def main():
             "bmp to png": (f'(display (wx-convert-img-format "{source}" "{folder}/out.png"))',
                            "out.png"),
         }
-        run("", folder)  # The first run in a display takes far more than any after it.
+        run_script("", folder)  # The first run in a display takes far more than any after it.
         for label, (script, target) in calls.items():
             rounds = []
             for _ in range(RUNS):
                 if target:
                     with (folder / target).open("wb") as earlier:
                         earlier.truncate(size)
-                rounds.append(run(script, folder))
+                rounds.append(run_script(script, folder))
             answers = {printed for _, _, printed in rounds}
             if target and answers != {"1"} and answers != {"0"}:
                 sys.exit(f"{label} answers {answers}")
