@@ -1,3 +1,5 @@
+// A temporary file, which the programs that are started while it is open do not inherit.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

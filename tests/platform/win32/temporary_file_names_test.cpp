@@ -1,3 +1,5 @@
+// A temporary file, in a folder named with letters that the ANSI code page lacks.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
