@@ -6,7 +6,9 @@ namespace gui {
 
 // While one exists, the ZIP archive of that file name is opened once for all the members that are
 // read from it, instead of being searched from its start for each. It must not change meanwhile.
-// One on a server is fetched once, and its temporary file stays for as long.
+// One on a server is fetched once, and its temporary file stays for as long. The toolkit's archive
+// handler lets it go once a member that it lacks is asked for: each member after that opens it, or
+// fetches it, anew.
 class KeptArchive {
  public:
   explicit KeptArchive(const wxString& fileName);

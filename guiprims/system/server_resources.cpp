@@ -157,6 +157,8 @@ struct HandlerList : wxFileSystem {
 
 }  // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(ServerFileSystemHandler, wxFileSystemHandler);
+
 void ServerFileSystemHandler::install() {
   for (wxFileSystemHandler* const other : HandlerList::all()) {
     // The toolkit's module deletes its own handler only if it finds it still in the list.

@@ -45,8 +45,11 @@ class ServerFileSystemHandler final : public wxFileSystemHandler {
 
   // What was fetched for each location, for as long as a stream reads it: the toolkit's archive
   // handler opens an archive a second time for the member that it has found in it, while it still
-  // holds its first opening.
+  // holds its first opening. Each file system makes a handler of its own from the one installed,
+  // so what one file system holds, such as an archive that an HTML window shows, serves no other.
   std::map<wxString, std::weak_ptr<const FetchedResource>> held_;
+
+  wxDECLARE_DYNAMIC_CLASS(ServerFileSystemHandler);
 };
 
 }  // namespace gui

@@ -60,3 +60,12 @@
 (fetches "page.html")                                   => 1
 (shell "rm temporary; mv aside temporary")
 (member *ftp* "archive.zip")                            => "one\000two" 0
+; A page of an archive on a server holds the archive for as long as its window lives, and for that
+; window alone: a member read meanwhile asks the server again, and has the archive as it now is.
+(shell "cd other; printf '<html><body>site</body></html>' > page.html; printf old > m; python3 -m zipfile -c ../remote/site.zip page.html m")
+(define site (wx-add-html-win (test-dialog) 1 ()))
+(wx-html-load-page site (string-append *http* "remote/site.zip#zip:page.html"))  => 1
+(held-files)                                            => 4
+(shell "cd other; printf new > m; python3 -m zipfile -c ../remote/site.zip page.html m")
+(member (string-append *http* "remote/") "site.zip")    => "new" 0
+(fetches "site.zip")                                    => 2
