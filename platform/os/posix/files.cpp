@@ -162,6 +162,12 @@ FileReplacement::FileReplacement(const std::string& target)
   }
   // A link still here is one too many to follow.
   if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
+  // A file that may not be written is not replaced: the commit would refuse it, and the writer is
+  // told so before it does its work.
+  if (exists && access(target_.c_str(), W_OK) != 0) {
+    fail(errno);
+    return;
+  }
   size_t nameLength = kDraftNameLength;
   for (int tried = 0; tried < kNamesToTry;) {
     const std::string name = draftName(nameLength);

@@ -262,6 +262,25 @@ TEST(FileReplacement, WritesNothingWhereTheDraftHasNoRoomForTheAttributes) {
   EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 1);
 }
 
+// The commit would refuse it. The writer is told so, with the system's reason, before it writes.
+TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeWritten) {
+  if (!isRoot()) GTEST_SKIP() << "only root may write as another user";
+  const ScratchFolder folder;
+  ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNoGroup), 0);
+  const std::string path = folder.write("file", "earlier");
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNoGroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(asNobody([&] {
+    os::FileReplacement replacement(path);
+    errno = 0;
+    return replacement.failure() == EACCES && replacement.path().empty() && !replacement.open() &&
+           errno == EACCES;
+  }));
+  EXPECT_FALSE(asNobody([&] { return os::writeFile(path, "later"); }));
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST(FileReplacement, KeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
   if (!isRoot()) GTEST_SKIP() << "only root may give a file to another user";
   for (const mode_t mode : {04755, 02750, 06711, 0640}) {
