@@ -49,16 +49,19 @@ inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};
 // either replaced whole or not touched. A draft that is not committed is removed, but for one that
 // holds the only copy of anything (see keepsDraft). A link keeps pointing where it did: it is the
 // file it names that is replaced, or made. The new file is the old one's owner, group and mode,
-// setuid included. On Windows it has the old one's attributes, and its access rights where the
-// writer may carry them over; where not, as on many shared folders, those that the folder gives a
-// new file.
+// setuid included, and has its extended attributes, its access list among them, and none that its
+// folder gives a new file. On Windows it has the old one's attributes, and its access list where
+// the writer may carry it over; where not, as on many shared folders, the one that the folder gives
+// a new file.
 //
 // Where the system refuses the draft for want of rights to the folder, or the draft cannot take
-// the file's owner, or the file has a second name that a new file would part from it, or it is no
-// plain file, or the links on the way spell it too long for the system to name, the contents are
-// written into the file itself, as they come: a write that fails then leaves it partly written.
-// Where the draft cannot be made for any other reason, such as a disk without room for another
-// file, nothing is written and the file is left as it was.
+// the file's owner, or an extended attribute that the system does not let the writer read or give,
+// or the file has a second name that a new file would part from it, or it is no plain file, or the
+// links on the way spell it too long for the system to name, the contents are written into the
+// file itself, as they come: a write that fails then leaves it partly written. Where the draft
+// cannot be made so for any other reason, such as a disk without room for another file, nothing is
+// written and the file is left as it was; so too where the file may not be written at all, which
+// is known from the start.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);

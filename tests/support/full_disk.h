@@ -16,6 +16,9 @@ class FullDisk {
   enum class Lacking {
     kFreeFile,  // it has room for bytes
     kRoom,      // for more bytes than the files given, of which there is one at least
+    // It has room for one more file, and for users' attributes of less than a KiB in all, those of
+    // the files given included.
+    kRoomForAttributes,
   };
   using Files = std::vector<std::pair<std::string, std::string>>;  // name, and bytes
 

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <map>
+
 #include "platform/os/native_path.h"
 
 namespace os {
@@ -18,15 +21,98 @@ constexpr int kMostLinksFollowed = 40;
 constexpr mode_t kDraftMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kNewFileMode = 0666;  // as the C library makes a file, before the umask
 
-// What the replaced file was, where the draft can be made so. Its mode is given again once the
-// draft is written, since writing clears setuid; chown clears it too, so the owner comes first.
-bool takesOwnerAndMode(int draft, const struct stat& replaced) {
+// A file's extended attributes, its access list among them, by name.
+using Attributes = std::map<std::string, std::string>;
+
+// Where the system says so, the draft cannot be made what the replaced file was, and the file is
+// written in place. ENOTSUP is EOPNOTSUPP here.
+bool cannotBeCarried(int failure) {
+  return failure == EPERM || failure == EACCES || failure == ENOTSUP;
+}
+
+// What a call that fills a buffer of the size given answers, whatever its size; nothing, with the
+// system's code in errno, where it fails.
+template <typename Read>
+std::optional<std::string> readWhole(Read read) {
+  for (;;) {
+    const ssize_t size = read(nullptr, 0);
+    if (size <= 0) return size < 0 ? std::nullopt : std::optional(std::string());
+    std::string bytes(static_cast<size_t>(size), '\0');
+    const ssize_t length = read(bytes.data(), bytes.size());
+    // It may have grown meanwhile.
+    if (length < 0 && errno == ERANGE) continue;
+    if (length < 0) return std::nullopt;
+    bytes.resize(static_cast<size_t>(length));
+    return bytes;
+  }
+}
+
+// Those of a file by its path, or by a descriptor. A system that has none has none here. Nothing,
+// with the system's code in errno, where one may not be read, as a user's may not be from a file
+// that its owner may not read.
+template <typename List, typename Get>
+std::optional<Attributes> attributes(List list, Get get) {
+  const std::optional<std::string> names = readWhole(list);
+  if (!names) return errno == ENOTSUP ? std::optional(Attributes{}) : std::nullopt;
+  Attributes found;
+  // Each name ends in a zero.
+  for (size_t at = 0; at < names->size();) {
+    const std::string name = names->c_str() + at;
+    at += name.size() + 1;
+    std::optional<std::string> value =
+        readWhole([&](char* bytes, size_t size) { return get(name.c_str(), bytes, size); });
+    // One taken away since the names were read is not there.
+    if (value) found.emplace(name, std::move(*value));
+    if (!value && errno != ENODATA) return std::nullopt;
+  }
+  return found;
+}
+
+std::optional<Attributes> attributesOf(const std::string& path) {
+  return attributes([&](char* names, size_t size) { return listxattr(path.c_str(), names, size); },
+                    [&](const char* name, char* value, size_t size) {
+                      return getxattr(path.c_str(), name, value, size);
+                    });
+}
+
+std::optional<Attributes> attributesOf(int file) {
+  return attributes([&](char* names, size_t size) { return flistxattr(file, names, size); },
+                    [&](const char* name, char* value, size_t size) {
+                      return fgetxattr(file, name, value, size);
+                    });
+}
+
+// Gives the draft the replaced file's extended attributes and none that it got from its folder,
+// then the file's mode: setting an access list sets the group bits, and for an owner outside the
+// file's group may clear setgid. Only what differs is set, so that a label that every file has
+// asks for no right where the draft has the same. 0, or the system's code for why not.
+int takeAttributesAndMode(int draft, const std::string& replaced, mode_t mode) {
+  const std::optional<Attributes> wanted = attributesOf(replaced);
+  if (!wanted) return errno;
+  const std::optional<Attributes> had = attributesOf(draft);
+  if (!had) return errno;
+  for (const auto& [name, value] : *had) {
+    if (!wanted->contains(name) && fremovexattr(draft, name.c_str()) != 0) return errno;
+  }
+  for (const auto& [name, value] : *wanted) {
+    const auto same = had->find(name);
+    if (same != had->end() && same->second == value) continue;
+    if (fsetxattr(draft, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
+  }
   struct stat made;
-  const bool taken = fchown(draft, replaced.st_uid, replaced.st_gid) == 0 &&
-                     fchmod(draft, replaced.st_mode & ALLPERMS) == 0 && fstat(draft, &made) == 0 &&
-                     (made.st_mode & ALLPERMS) == (replaced.st_mode & ALLPERMS);
+  if (fchmod(draft, mode) != 0 || fstat(draft, &made) != 0) return errno;
+  return (made.st_mode & ALLPERMS) == mode ? 0 : EPERM;
+}
+
+// What the replaced file was, where the draft can be made so: 0, or the system's code for why not.
+// chown clears setuid and a file's capabilities, so the owner comes first. Whatever keeps the
+// draft from taking the owner, it is written in place.
+int takeWhatWasReplaced(int draft, const std::string& path, const struct stat& replaced) {
+  if (fchown(draft, replaced.st_uid, replaced.st_gid) != 0) return EPERM;
+  const int failure = takeAttributesAndMode(draft, path, replaced.st_mode & ALLPERMS);
+  if (failure != 0) return failure;
   // Until then the writer must be able to open it.
-  return taken && fchmod(draft, kDraftMode) == 0;
+  return fchmod(draft, kDraftMode) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -76,6 +162,12 @@ FileReplacement::FileReplacement(const std::string& target)
   }
   // A link still here is one too many to follow.
   if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
+  // A file that may not be written is not replaced: the commit would refuse it, and the writer is
+  // told so before it does its work.
+  if (exists && access(target_.c_str(), W_OK) != 0) {
+    fail(errno);
+    return;
+  }
   size_t nameLength = kDraftNameLength;
   for (int tried = 0; tried < kNamesToTry;) {
     const std::string name = draftName(nameLength);
@@ -96,13 +188,15 @@ FileReplacement::FileReplacement(const std::string& target)
       if (errno != EACCES && errno != EPERM) fail(errno);
       return;
     }
-    if (!exists || takesOwnerAndMode(draft, replaced)) {
+    const int failure = exists ? takeWhatWasReplaced(draft, target_, replaced) : 0;
+    if (failure == 0) {
       draft_ = name;
       draftFile_ = draft;
-    } else {
-      unlink(name.c_str());
-      close(draft);
+      return;
     }
+    unlink(name.c_str());
+    close(draft);
+    if (!cannotBeCarried(failure)) fail(failure);
     return;
   }
   fail(EEXIST);
@@ -134,7 +228,8 @@ bool FileReplacement::commit(std::chrono::milliseconds) {
   struct stat replaced;
   if (stat(target_.c_str(), &replaced) == 0) {
     if (!S_ISREG(replaced.st_mode) || access(target_.c_str(), W_OK) != 0) return false;
-    if (fchmod(draftFile_, replaced.st_mode & ALLPERMS) != 0) return false;
+    // Writing clears setuid and a file's capabilities, and the file may have changed meanwhile.
+    if (takeAttributesAndMode(draftFile_, target_, replaced.st_mode & ALLPERMS) != 0) return false;
   }
   committed_ = std::rename(draft_.c_str(), target_.c_str()) == 0;
   return committed_;

@@ -135,6 +135,12 @@ FileReplacement::FileReplacement(const std::string& target)
              : GetLastError() != ERROR_FILE_NOT_FOUND) {
     return;
   }
+  // A read-only file is not replaced: the commit would be refused it, and the writer is told so
+  // before it does its work.
+  if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    fail(ERROR_ACCESS_DENIED);
+    return;
+  }
   size_t nameLength = kDraftNameLength;
   for (int tried = 0; tried < kNamesToTry;) {
     const std::string name = draftName(nameLength);

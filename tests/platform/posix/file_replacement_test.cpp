@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "platform/os/files.h"
 #include "tests/platform/counted_draft_names.h"
@@ -37,6 +40,245 @@ bool asNobody(const std::function<bool()>& action) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+using Attributes = std::map<std::string, std::string>;
+
+Attributes attributesOf(const std::string& path) {
+  Attributes found;
+  std::string names(static_cast<size_t>(std::max<ssize_t>(listxattr(path.c_str(), nullptr, 0), 0)),
+                    '\0');
+  names.resize(static_cast<size_t>(
+      std::max<ssize_t>(listxattr(path.c_str(), names.data(), names.size()), 0)));
+  for (size_t at = 0; at < names.size();) {
+    const std::string name = names.c_str() + at;
+    at += name.size() + 1;
+    std::string value(static_cast<size_t>(getxattr(path.c_str(), name.c_str(), nullptr, 0)), '\0');
+    getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    found.emplace(name, value);
+  }
+  return found;
+}
+
+bool give(const std::string& path, const Attributes& attributes) {
+  return std::ranges::all_of(attributes, [&](const auto& attribute) {
+    const auto& [name, value] = attribute;
+    return setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
+  });
+}
+
+// An access list as the system keeps it as an attribute: a version, then for each entry its kind,
+// its rights and whose they are, in little-endian order, the kinds in this order.
+enum AclKind : uint16_t {
+  kOwner = 0x01,
+  kUser = 0x02,
+  kOwningGroup = 0x04,
+  kMask = 0x10,
+  kOthers = 0x20
+};
+struct AclEntry {
+  AclKind kind;
+  uint16_t rights;           // rwx as in a mode
+  uint32_t id = UINT32_MAX;  // of a user; none for the others
+};
+constexpr uint32_t kAclVersion = 2;
+constexpr uid_t kDaemon = 1;
+const char* const kAccessList = "system.posix_acl_access";
+const char* const kDefaultAccessList = "system.posix_acl_default";
+
+std::string accessList(std::initializer_list<AclEntry> entries) {
+  std::string bytes;
+  const auto append = [&](auto number) {
+    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+  };
+  append(kAclVersion);
+  for (const AclEntry& entry : entries) {
+    append(static_cast<uint16_t>(entry.kind));
+    append(entry.rights);
+    append(entry.id);
+  }
+  return bytes;
+}
+
+// The group may read, daemon may read and write.
+const std::string kDaemonsToo =
+    accessList({{kOwner, 06}, {kUser, 06, kDaemon}, {kOwningGroup, 04}, {kMask, 06}, {kOthers, 0}});
+
+// Why the folder's file system cannot show what a test needs, if it cannot.
+std::string lacksAttributes(const ScratchFolder& folder) {
+  const std::string probe = folder.write("probe", "");
+  const bool keeps = give(probe, {{"user.probe", "1"}, {kAccessList, kDaemonsToo}});
+  fs::remove(probe);
+  return keeps ? "" : "the test folder's file system keeps no users' attributes or access lists";
+}
+
+struct Replaced {
+  struct stat status;
+  Attributes attributes;
+  std::optional<std::string> bytes;
+};
+Replaced replacedAt(const std::string& path) {
+  return {statusOf(path), attributesOf(path), os::readFile(path)};
+}
+
+TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
+  if (!isRoot()) GTEST_SKIP() << "only root may give a file to another user";
+  struct Case {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;  // given after the attributes, with which it must agree
+    Attributes attributes;
+    bool byTheOwner;  // and not by root
+  };
+  // Effective, and allowed to bind a port below 1024.
+  const std::string kCapability("\x01\x00\x00\x02\x00\x04\x00\x00\0\0\0\0\0\0\0\0\0\0\0\0", 20);
+  const Case cases[] = {
+      {"another user's entry and a user's attribute",
+       0,
+       kNoGroup,
+       0660,
+       {{kAccessList, kDaemonsToo}, {"user.note", "kept"}, {"trusted.note", "kept"}},
+       false},
+      {"the same, written by their owner",
+       kNobody,
+       kNoGroup,
+       0660,
+       {{kAccessList, kDaemonsToo}, {"user.note", "kept"}},
+       true},
+      {"setgid under an access list",
+       0,
+       kNoGroup,
+       02760,
+       {{kAccessList,
+         accessList(
+             {{kOwner, 07}, {kUser, 06, kDaemon}, {kOwningGroup, 04}, {kMask, 06}, {kOthers, 0}})}},
+       false},
+      {"a capability, which writing clears, and setuid",
+       0,
+       0,
+       04755,
+       {{"security.capability", kCapability}},
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const ScratchFolder folder;
+    if (const std::string lacking = lacksAttributes(folder); !lacking.empty())
+      GTEST_SKIP() << lacking;
+    ASSERT_EQ(chown(folder.path().c_str(), test.owner, test.group), 0);
+    const std::string path = folder.write("file", "earlier");
+    ASSERT_EQ(chown(path.c_str(), test.owner, test.group), 0);
+    ASSERT_TRUE(give(path, test.attributes));
+    ASSERT_EQ(chmod(path.c_str(), test.mode), 0);
+    const Replaced earlier = replacedAt(path);
+    ASSERT_EQ(earlier.attributes, test.attributes);
+
+    const auto write = [&] { return os::writeFile(path, "later"); };
+    ASSERT_TRUE(test.byTheOwner ? asNobody(write) : write());
+    const Replaced later = replacedAt(path);
+    EXPECT_EQ(later.bytes, "later");
+    EXPECT_NE(later.status.st_ino, earlier.status.st_ino) << "written in place";
+    EXPECT_EQ(later.attributes, earlier.attributes);
+    EXPECT_EQ(later.status.st_mode, earlier.status.st_mode);
+    EXPECT_EQ(std::pair(later.status.st_uid, later.status.st_gid),
+              std::pair(test.owner, test.group));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  }
+}
+
+// A folder's default access list is for new files: the one replaced has what it had, and one
+// made new has the list that it would have if it were written in place.
+TEST(FileReplacement, TakesFromTheFolderOnlyWhatANewFileWouldHave) {
+  const ScratchFolder folder;
+  if (const std::string lacking = lacksAttributes(folder); !lacking.empty())
+    GTEST_SKIP() << lacking;
+  ASSERT_TRUE(give(folder.path(), {{kDefaultAccessList, accessList({{kOwner, 07},
+                                                                    {kUser, 04, kDaemon},
+                                                                    {kOwningGroup, 05},
+                                                                    {kMask, 05},
+                                                                    {kOthers, 05}})}}));
+  const std::string path = folder.write("file", "earlier");
+  ASSERT_EQ(removexattr(path.c_str(), kAccessList), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(os::writeFile(path, "later"));
+  EXPECT_EQ(attributesOf(path), Attributes{});
+  EXPECT_EQ(statusOf(path).st_mode & ALLPERMS, 0640u);
+
+  const std::string inPlace = folder.write("in place", "made");
+  ASSERT_TRUE(os::writeFile(folder.path("new"), "made"));
+  EXPECT_EQ(attributesOf(folder.path("new")), attributesOf(inPlace));
+  EXPECT_TRUE(attributesOf(inPlace).contains(kAccessList));
+}
+
+// What the writer may not read or set it does not lose: it writes into the file. What worked
+// before still does, as a file that its owner may write but not read.
+TEST(FileReplacement, WritesInPlaceWhereAnAttributeCannotBeCarried) {
+  if (!isRoot()) GTEST_SKIP() << "only root may write as another user";
+  struct Case {
+    const char* name;
+    Attributes attributes;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"an attribute that its owner may not read", {{"user.note", "kept"}}, true},
+      {"no attributes", {}, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const ScratchFolder folder;
+    if (const std::string lacking = lacksAttributes(folder); !lacking.empty())
+      GTEST_SKIP() << lacking;
+    ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNoGroup), 0);
+    const std::string path = folder.write("file", "a longer, earlier text");
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNoGroup), 0);
+    ASSERT_TRUE(give(path, test.attributes));
+    ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+    const Replaced earlier = replacedAt(path);
+    ASSERT_TRUE(asNobody([&] { return os::writeFile(path, "later"); }));
+    const Replaced later = replacedAt(path);
+    EXPECT_EQ(later.bytes, "later");
+    EXPECT_EQ(later.status.st_ino == earlier.status.st_ino, test.inPlace);
+    EXPECT_EQ(later.attributes, earlier.attributes);
+    EXPECT_EQ(later.status.st_mode, earlier.status.st_mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  }
+}
+
+// A disk that is full is no reason to write into the file, where it would be cut short.
+TEST(FileReplacement, WritesNothingWhereTheDraftHasNoRoomForTheAttributes) {
+  const ScratchFolder folder;
+  const FullDisk disk(folder, FullDisk::Lacking::kRoomForAttributes, {{"file", "earlier"}});
+  if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+  const std::string path = disk.path("file");
+  const Attributes attributes{{"user.note", std::string(700, 'n')}};
+  ASSERT_TRUE(give(path, attributes));
+  os::FileReplacement replacement(path);
+  EXPECT_EQ(replacement.path(), "");
+  EXPECT_EQ(replacement.failure(), ENOSPC);
+  EXPECT_FALSE(os::writeFile(path, "later"));
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(attributesOf(path), attributes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 1);
+}
+
+// The commit would refuse it. The writer is told so, with the system's reason, before it writes.
+TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeWritten) {
+  if (!isRoot()) GTEST_SKIP() << "only root may write as another user";
+  const ScratchFolder folder;
+  ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNoGroup), 0);
+  const std::string path = folder.write("file", "earlier");
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNoGroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(asNobody([&] {
+    os::FileReplacement replacement(path);
+    errno = 0;
+    return replacement.failure() == EACCES && replacement.path().empty() && !replacement.open() &&
+           errno == EACCES;
+  }));
+  EXPECT_FALSE(asNobody([&] { return os::writeFile(path, "later"); }));
+  EXPECT_EQ(os::readFile(path), "earlier");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(FileReplacement, KeepsTheOwnerGroupAndModeOfAnotherUsersFile) {

@@ -28,6 +28,12 @@ std::string options(FullDisk::Lacking lacking, const FullDisk::Files& files) {
     return "size=" + std::to_string(kRoomForBytes) +
            ",nr_inodes=" + std::to_string(files.size() + 1);
   }
+  // The folder at its root and the draft are files too. Each file takes a KiB of the room kept for
+  // files and users' attributes, and one KiB more is left for those.
+  if (lacking == FullDisk::Lacking::kRoomForAttributes) {
+    return "size=" + std::to_string(kRoomForBytes) +
+           ",nr_inodes=" + std::to_string(files.size() + 3);
+  }
   // Nothing at all would be taken for no bound.
   if (files.empty()) throw std::invalid_argument("a disk without room holds at least one file");
   size_t room = 0;

@@ -17,6 +17,7 @@
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/nobody.h"
 
 namespace {
 
@@ -126,7 +127,6 @@ TEST(CopyFile, KeepsWhatTheTargetWas) {
 
   if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   const std::string others = scratch.write("others", "earlier");
-  constexpr uid_t kNobody = 65534;
   constexpr mode_t kSetUid = 04755;
   ASSERT_EQ(chown(others.c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(chmod(others.c_str(), kSetUid), 0);
@@ -136,6 +136,24 @@ TEST(CopyFile, KeepsWhatTheTargetWas) {
   EXPECT_EQ(os::readFile(others), "copied");
   EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(kNobody, kNobody));
   EXPECT_EQ(status.st_mode & ALLPERMS, kSetUid);
+}
+
+// Such a target is refused before anything is copied, and the answer is what it was.
+TEST(CopyFile, OntoAFileThatMayNotBeWrittenAnswersMinus3) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may write as another user";
+  ToolkitSession session;
+  const std::string folder = nobodysFolder(session.scratch());
+  const std::string source = session.scratch().write("source", "copied");
+  const std::string target = folder + "/target";
+  ASSERT_GE(std::fputs("earlier", os::openFile(target, "wb").get()), 0);
+  ASSERT_EQ(chown(target.c_str(), kNobody, kNoGroup), 0);
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  EXPECT_EQ(asNobody([&] {
+              return session.eval("(wx-copy-file \"" + source + "\" \"" + target + "\")");
+            }),
+            "-3");
+  EXPECT_EQ(os::readFile(target), "earlier");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"target"});
 }
 
 }  // namespace
