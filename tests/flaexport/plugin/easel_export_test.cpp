@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <climits>
+#include <functional>
 #include <thread>
 
 #include "platform/os/files.h"
@@ -82,17 +84,29 @@ TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
   EXPECT_EQ(run("missing.psd"), 1);
 }
 
-// More links than the system follows in one go lead to a file that is written in place, and that
-// is made there where the last link names none yet: new, and yet cut where the export fails.
-TEST_F(EaselExport, SaysWhetherAFileAtTheEndOfALongChainOfLinksWasWritten) {
-  constexpr int kLinks = 45;
-  std::string named = "target";
-  for (int link = 1; link <= kLinks; ++link) {
-    const std::string name = "link" + std::to_string(link);
-    std::filesystem::create_symlink(named, home.path(name));
-    named = name;
-  }
-  std::filesystem::create_symlink(named, home.path("doc.psd.fla"));
+// Links may lead to a file that is written in place, and that is made there where the last link
+// names none yet: new, and yet cut where the export fails. More links than the system follows in
+// one go lead there, and so does a link that spells, with its folder, a path longer than the system
+// takes, though the system follows it from there.
+TEST_F(EaselExport, SaysWhetherAFileWrittenThroughLinksWasWritten) {
+  namespace fs = std::filesystem;
+  const auto chain = [&] {
+    constexpr int kLinks = 45;
+    std::string named = "target";
+    for (int link = 1; link <= kLinks; ++link) {
+      const std::string name = "link" + std::to_string(link);
+      fs::create_symlink(named, home.path(name));
+      named = name;
+    }
+    fs::create_symlink(named, home.path("doc.psd.fla"));
+  };
+  const auto spelledTooLong = [&] {
+    std::string named;
+    while (home.path().size() + named.size() < PATH_MAX) named += "./";
+    fs::create_symlink(named + "target", home.path("doc.psd.fla"));
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"through 46 links", chain}, {"through a link spelled too long", spelledTooLong}};
   const struct {
     const char* what;
     bool earlier;
@@ -101,12 +115,17 @@ TEST_F(EaselExport, SaysWhetherAFileAtTheEndOfALongChainOfLinksWasWritten) {
                {"a new file", false, false},
                {"cut, over an earlier file", true, true},
                {"cut, a new file", false, true}};
-  for (const auto& [what, earlier, cut] : cases) {
-    std::filesystem::remove(home.path("target"));
-    if (earlier) home.write("target", "earlier");
-    EXPECT_EQ(run("doc.psd", cut ? kCutShort : ""), cut ? 1 : 0) << what;
-    if (!cut) {
-      EXPECT_THAT(contents("target"), HasSubstr("secret")) << what;
+  for (const auto& [way, link] : ways) {
+    fs::remove(home.path("doc.psd.fla"));
+    link();
+    for (const auto& [what, earlier, cut] : cases) {
+      fs::remove(home.path("target"));
+      if (earlier) home.write("target", "earlier");
+      EXPECT_EQ(run("'" + home.path("doc.psd") + "'", cut ? kCutShort : ""), cut ? 1 : 0)
+          << way << ", " << what;
+      if (!cut) {
+        EXPECT_THAT(contents("target"), HasSubstr("secret")) << way << ", " << what;
+      }
     }
   }
 }
