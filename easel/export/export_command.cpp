@@ -47,8 +47,19 @@ bool runExport(const ExportRequest& request) {
   // of links that it writes through, and fails, the file is left part-written, new or not, and
   // holds no whole stream of contents.
   const auto current = os::fileVersion(output);
-  return current && current != earlier &&
-         os::holdsWholeStream(output, kestrow::kContentsStreamName);
+  if (!current || current == earlier) return false;
+  switch (os::checkStream(output, kestrow::kContentsStreamName)) {
+    case os::StreamCheck::kWhole: return true;
+    case os::StreamCheck::kNotWhole: break;
+    // Then all that is known is that the plug-in takes the name only for a file written whole: a
+    // new file, or a draft that took the earlier one's place.
+    case os::StreamCheck::kUnread: return !earlier || current->identity != earlier->identity;
+    // Written into, neither new nor replaced, and what its reader was given cannot be read again.
+    case os::StreamCheck::kNotPlain:
+      std::cerr << "easel: " << output << " is not a plain file, and is not read back\n";
+      break;
+  }
+  return false;
 }
 
 }  // namespace easel

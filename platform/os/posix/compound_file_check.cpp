@@ -1,10 +1,16 @@
 #include "platform/os/compound_file_check.h"
 
+#include <fcntl.h>
 #include <gsf/gsf.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
+
+#include "platform/os/files.h"
 
 namespace os {
 namespace {
@@ -28,12 +34,26 @@ bool readsToItsEnd(GsfInput* stream) {
 
 }  // namespace
 
-bool holdsWholeStream(const std::string& path, const std::string& name) {
-  const Held<GsfInput> file(gsf_input_stdio_new(path.c_str(), nullptr));
-  const Held<GsfInfile> storage(file ? gsf_infile_msole_new(file.get(), nullptr) : nullptr);
+// Opened without waiting, as a pipe with no writer would have it wait for one, and without taking
+// a terminal for the program's own; its kind is then that of the very file that was opened.
+StreamCheck checkStream(const std::string& path, const std::string& name) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return errno == EACCES ? StreamCheck::kUnread : StreamCheck::kNotWhole;
+  const File file(fdopen(descriptor, "rb"));
+  if (!file) {
+    close(descriptor);
+    return StreamCheck::kNotWhole;
+  }
+  struct stat status;
+  if (fstat(descriptor, &status) != 0) return StreamCheck::kNotWhole;
+  if (!S_ISREG(status.st_mode)) return StreamCheck::kNotPlain;
+
+  const Held<GsfInput> input(
+      gsf_input_stdio_new_FILE(path.c_str(), file.get(), /*keep_open=*/true));
+  const Held<GsfInfile> storage(input ? gsf_infile_msole_new(input.get(), nullptr) : nullptr);
   const Held<GsfInput> stream(storage ? gsf_infile_child_by_name(storage.get(), name.c_str())
                                       : nullptr);
-  return stream && readsToItsEnd(stream.get());
+  return stream && readsToItsEnd(stream.get()) ? StreamCheck::kWhole : StreamCheck::kNotWhole;
 }
 
 }  // namespace os
