@@ -14,7 +14,7 @@ enum class StreamCheck {
   kNotPlain,  // a pipe, a device or a folder: not read, for its bytes may never end or come again
 };
 
-// As far as the file's own structure tells.
+// As far as the file's own structure tells. Says nothing of what it finds, be it cut or not.
 StreamCheck checkStream(const std::string& path, const std::string& name);
 
 }  // namespace os

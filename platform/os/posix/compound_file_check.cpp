@@ -21,6 +21,32 @@ struct Unreferencer {
 template <typename Object>
 using Held = std::unique_ptr<Object, Unreferencer>;
 
+// The library tells on standard error what it finds wrong with a file, such as a stream cut short,
+// where the check's answer says all of it. Its messages outside the check, and those of anything
+// else meanwhile, are told as ever.
+class QuietLibrary {
+ public:
+  QuietLibrary() {
+    for (size_t i = 0; i < kDomains.size(); ++i) {
+      handlers_[i] = g_log_set_handler(kDomains[i], kLevels, ignore, nullptr);
+    }
+  }
+  ~QuietLibrary() {
+    for (size_t i = 0; i < kDomains.size(); ++i) g_log_remove_handler(kDomains[i], handlers_[i]);
+  }
+  QuietLibrary(const QuietLibrary&) = delete;
+  QuietLibrary& operator=(const QuietLibrary&) = delete;
+
+ private:
+  static constexpr std::array<const char*, 2> kDomains = {"libgsf", "libgsf:msole"};
+  static constexpr auto kLevels =
+      static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+
+  static void ignore(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+  std::array<guint, kDomains.size()> handlers_{};
+};
+
 // A stream whose sectors are not all in the file ends before its size.
 bool readsToItsEnd(GsfInput* stream) {
   std::array<guint8, 4096> block;
@@ -48,6 +74,7 @@ StreamCheck checkStream(const std::string& path, const std::string& name) {
   if (fstat(descriptor, &status) != 0) return StreamCheck::kNotWhole;
   if (!S_ISREG(status.st_mode)) return StreamCheck::kNotPlain;
 
+  const QuietLibrary quiet;
   const Held<GsfInput> input(
       gsf_input_stdio_new_FILE(path.c_str(), file.get(), /*keep_open=*/true));
   const Held<GsfInfile> storage(input ? gsf_infile_msole_new(input.get(), nullptr) : nullptr);
