@@ -29,8 +29,8 @@ bool runExport(const ExportRequest& request) {
   auto* entry = loadEntry<host::ExportEntry>(installedPlugin("Kestrow.8be"), kExportCommand);
   const os::StandInWindows windows("easel");
   const os::DialogAnswers answers(answersFor(request));
-  // The file that the plug-in writes, once it has followed the links on the way to it.
-  const std::string output = os::linkedFile(request.documentPath + ".fla");
+  // The file that the plug-in writes, found as the plug-in finds it.
+  const std::string output = os::replacedFile(request.documentPath + ".fla");
   const auto earlier = os::fileVersion(output);
 
   Host host;
@@ -44,11 +44,22 @@ bool runExport(const ExportRequest& request) {
   }
   // The plug-in tells its failures to the user and not to the host, so the file tells them here.
   // Where the plug-in writes in place, into the earlier file or into one that it makes at the end
-  // of more links than the system follows at once, and fails, the file is left part-written, new or
-  // not, and holds no whole stream of contents.
+  // of links that it writes through, and fails, the file is left part-written, new or not, and
+  // holds no whole stream of contents.
   const auto current = os::fileVersion(output);
-  return current && current != earlier &&
-         os::holdsWholeStream(output, kestrow::kContentsStreamName);
+  if (!current || current == earlier) return false;
+  switch (os::checkStream(output, kestrow::kContentsStreamName)) {
+    case os::StreamCheck::kWhole: return true;
+    case os::StreamCheck::kNotWhole: break;
+    // Then all that is known is that the plug-in takes the name only for a file written whole: a
+    // new file, or a draft that took the earlier one's place.
+    case os::StreamCheck::kUnread: return !earlier || current->identity != earlier->identity;
+    // Written into, neither new nor replaced, and what its reader was given cannot be read again.
+    case os::StreamCheck::kNotPlain:
+      std::cerr << "easel: " << output << " is not a plain file, and is not read back\n";
+      break;
+  }
+  return false;
 }
 
 }  // namespace easel

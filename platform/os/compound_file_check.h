@@ -6,8 +6,15 @@
 
 namespace os {
 
-// Whether the file is a compound file that holds a stream of that name, which can be read to its
-// end: as far as the file's own structure tells, both are whole.
-bool holdsWholeStream(const std::string& path, const std::string& name);
+// What reading a file back tells of a stream in it.
+enum class StreamCheck {
+  kWhole,     // a compound file that holds the stream, which can be read to its end
+  kNotWhole,  // no compound file, no stream of that name, or one that ends before its size
+  kUnread,    // the reader may not open the file to read it
+  kNotPlain,  // a pipe, a device or a folder: not read, for its bytes may never end or come again
+};
+
+// As far as the file's own structure tells. Says nothing of what it finds, be it cut or not.
+StreamCheck checkStream(const std::string& path, const std::string& name);
 
 }  // namespace os

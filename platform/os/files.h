@@ -41,6 +41,10 @@ std::optional<FileStatus> fileStatus(const std::string& path);
 // a file not made yet, that file; the path itself if it names nothing.
 std::string linkedFile(const std::string& path);
 
+// The file that a FileReplacement of the path writes: the linked file, or the path as given where
+// the links spell that file longer than the system takes a path, though it follows them itself.
+std::string replacedFile(const std::string& path);
+
 // How long another program, such as a virus scanner or an indexer, may hold a file that is being
 // replaced.
 inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};

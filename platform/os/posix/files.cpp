@@ -149,18 +149,19 @@ std::string linkedFile(const std::string& path) {
   return file;
 }
 
+// Then neither the file nor a draft beside it can be named.
+std::string replacedFile(const std::string& path) {
+  std::string file = linkedFile(path);
+  struct stat status;
+  return lstat(file.c_str(), &status) != 0 && errno == ENAMETOOLONG ? path : file;
+}
+
 FileReplacement::FileReplacement(const std::string& target)
-    : target_(linkedFile(target)), draft_(target_) {
+    : target_(replacedFile(target)), draft_(target_) {
   struct stat replaced;
   const bool exists = lstat(target_.c_str(), &replaced) == 0;
-  // The links on the way may spell the file longer than the system takes a path, though it follows
-  // them itself: then neither the file nor a draft beside it can be named, and the path as given is
-  // written into.
-  if (!exists && errno == ENAMETOOLONG) {
-    target_ = draft_ = target;
-    return;
-  }
-  // A link still here is one too many to follow.
+  // A link still here is one too many to follow, or spells the file too long to name: it is written
+  // through.
   if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
   // A file that may not be written is not replaced: the commit would refuse it, and the writer is
   // told so before it does its work.

@@ -30,19 +30,20 @@ bool readsToItsEnd(IStream& stream) {
 
 }  // namespace
 
-bool holdsWholeStream(const std::string& path, const std::string& name) {
+StreamCheck checkStream(const std::string& path, const std::string& name) {
   IStorage* storage = nullptr;
-  if (FAILED(StgOpenStorage(widen(path).c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE,
-                            nullptr, 0, &storage))) {
-    return false;
-  }
+  const HRESULT opened = StgOpenStorage(widen(path).c_str(), nullptr,
+                                        STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, &storage);
+  if (opened == STG_E_ACCESSDENIED) return StreamCheck::kUnread;
+  if (FAILED(opened)) return StreamCheck::kNotWhole;
   const HeldInterface<IStorage> held(storage);
   IStream* stream = nullptr;
   if (FAILED(held->OpenStream(widen(name).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0,
                               &stream))) {
-    return false;
+    return StreamCheck::kNotWhole;
   }
-  return readsToItsEnd(*HeldInterface<IStream>(stream));
+  return readsToItsEnd(*HeldInterface<IStream>(stream)) ? StreamCheck::kWhole
+                                                        : StreamCheck::kNotWhole;
 }
 
 }  // namespace os

@@ -127,8 +127,10 @@ bool moveFile(const std::string& from, const std::string& to, std::chrono::milli
 // Windows programs seldom meet links: a path is taken as it stands.
 std::string linkedFile(const std::string& path) { return path; }
 
+std::string replacedFile(const std::string& path) { return linkedFile(path); }
+
 FileReplacement::FileReplacement(const std::string& target)
-    : target_(linkedFile(target)), draft_(target_) {
+    : target_(replacedFile(target)), draft_(target_) {
   const DWORD attributes = GetFileAttributesA(target_.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists ? (attributes & FILE_ATTRIBUTE_DIRECTORY) || namesOf(target_) > 1

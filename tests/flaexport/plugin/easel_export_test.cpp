@@ -1,7 +1,12 @@
 // "easel export", run as a user runs it.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <climits>
+#include <functional>
 #include <thread>
 
 #include "platform/os/files.h"
@@ -82,17 +87,29 @@ TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
   EXPECT_EQ(run("missing.psd"), 1);
 }
 
-// More links than the system follows in one go lead to a file that is written in place, and that
-// is made there where the last link names none yet: new, and yet cut where the export fails.
-TEST_F(EaselExport, SaysWhetherAFileAtTheEndOfALongChainOfLinksWasWritten) {
-  constexpr int kLinks = 45;
-  std::string named = "target";
-  for (int link = 1; link <= kLinks; ++link) {
-    const std::string name = "link" + std::to_string(link);
-    std::filesystem::create_symlink(named, home.path(name));
-    named = name;
-  }
-  std::filesystem::create_symlink(named, home.path("doc.psd.fla"));
+// Links may lead to a file that is written in place, and that is made there where the last link
+// names none yet: new, and yet cut where the export fails. More links than the system follows in
+// one go lead there, and so does a link that spells, with its folder, a path longer than the system
+// takes, though the system follows it from there.
+TEST_F(EaselExport, SaysWhetherAFileWrittenThroughLinksWasWritten) {
+  namespace fs = std::filesystem;
+  const auto chain = [&] {
+    constexpr int kLinks = 45;
+    std::string named = "target";
+    for (int link = 1; link <= kLinks; ++link) {
+      const std::string name = "link" + std::to_string(link);
+      fs::create_symlink(named, home.path(name));
+      named = name;
+    }
+    fs::create_symlink(named, home.path("doc.psd.fla"));
+  };
+  const auto spelledTooLong = [&] {
+    std::string named;
+    while (home.path().size() + named.size() < PATH_MAX) named += "./";
+    fs::create_symlink(named + "target", home.path("doc.psd.fla"));
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"through 46 links", chain}, {"through a link spelled too long", spelledTooLong}};
   const struct {
     const char* what;
     bool earlier;
@@ -101,14 +118,61 @@ TEST_F(EaselExport, SaysWhetherAFileAtTheEndOfALongChainOfLinksWasWritten) {
                {"a new file", false, false},
                {"cut, over an earlier file", true, true},
                {"cut, a new file", false, true}};
-  for (const auto& [what, earlier, cut] : cases) {
-    std::filesystem::remove(home.path("target"));
-    if (earlier) home.write("target", "earlier");
-    EXPECT_EQ(run("doc.psd", cut ? kCutShort : ""), cut ? 1 : 0) << what;
-    if (!cut) {
-      EXPECT_THAT(contents("target"), HasSubstr("secret")) << what;
+  for (const auto& [way, link] : ways) {
+    fs::remove(home.path("doc.psd.fla"));
+    link();
+    for (const auto& [what, earlier, cut] : cases) {
+      fs::remove(home.path("target"));
+      if (earlier) home.write("target", "earlier");
+      EXPECT_EQ(run("'" + home.path("doc.psd") + "'", cut ? kCutShort : ""), cut ? 1 : 0)
+          << way << ", " << what;
+      if (!cut) {
+        EXPECT_THAT(contents("target"), HasSubstr("secret")) << way << ", " << what;
+      }
     }
   }
+}
+
+// What easel may not read back counts as written where the plug-in gave it the name, as it does
+// only once the file is whole: a new file, or one that took the earlier one's place.
+TEST_F(EaselExport, SaysWhetherAFileThatItMayNotReadWasWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may run easel as another user";
+  std::filesystem::permissions(home.path(), std::filesystem::perms::all);
+  const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  const struct {
+    const char* what;
+    bool earlier;  // of mode 0200, nobody's
+    std::string before;
+    int status;
+  } cases[] = {{"over an earlier file", true, "", 0},
+               {"cut, over an earlier file", true, kCutShort, 1},
+               {"a new file under umask 0444", false, "umask 0444 &&", 0}};
+  for (const auto& [what, earlier, before, status] : cases) {
+    const std::string output = home.path("doc.psd.fla");
+    std::filesystem::remove(output);
+    if (earlier) {
+      home.write("doc.psd.fla", "earlier");
+      ASSERT_EQ(chown(output.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chmod(output.c_str(), 0200), 0);
+    }
+    EXPECT_EQ(run("doc.psd", before + asNobody), status) << what;
+    if (status == 0) {
+      EXPECT_EQ(contents("errors"), "") << what;
+      EXPECT_THAT(contents("doc.psd.fla"), HasSubstr("secret")) << what;
+    } else {
+      EXPECT_EQ(contents("doc.psd.fla"), "earlier") << what;
+    }
+  }
+}
+
+// A pipe is written into as its reader drains it. What that reader was given cannot be read again,
+// so the export is not known to be whole; and easel must not wait for a writer to read it.
+TEST_F(EaselExport, ReadsNoPipeBack) {
+  ASSERT_EQ(mkfifo(home.path("doc.psd.fla").c_str(), 0600), 0);
+  // Far longer than the run takes, so that a wait without end fails the test and holds no other.
+  constexpr const char* kDrainedWithin = "{ timeout 60 cat doc.psd.fla >drained & } && timeout 60";
+  EXPECT_EQ(run("doc.psd", kDrainedWithin), 1);
+  EXPECT_EQ(contents("errors"), "easel: doc.psd.fla is not a plain file, and is not read back\n");
 }
 
 TEST_F(EaselExport, OntoADiskWithoutRoomForTheDraftLeavesTheEarlierFile) {
