@@ -12,7 +12,8 @@ inline constexpr uid_t kNobody = 65534;
 inline constexpr gid_t kNoGroup = 65534;
 
 // What the action answers, run as nobody in a child process; "not run as nobody" where the child
-// cannot become nobody, and "ended abnormally" where it does not end by itself.
+// cannot become nobody, "not forked" where there is no child, and "ended abnormally" where it does
+// not end by itself.
 std::string asNobody(const std::function<std::string()>& action);
 
 // Makes a folder of nobody's in the scratch folder. Returns its path.
