@@ -54,9 +54,10 @@ inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};
 // holds the only copy of anything (see keepsDraft). A link keeps pointing where it did: it is the
 // file it names that is replaced, or made. The new file is the old one's owner, group and mode,
 // setuid included, and has its extended attributes, its access list among them, and none that its
-// folder gives a new file. On Windows it has the old one's attributes, and its access list where
-// the writer may carry it over; where not, as on many shared folders, the one that the folder gives
-// a new file.
+// folder gives a new file; of the attributes, those that the system lists to the writer, which for
+// one without privileges leaves out the trusted ones. On Windows it has the old one's attributes,
+// and its access list where the writer may carry it over; where not, as on many shared folders,
+// the one that the folder gives a new file.
 //
 // Where the system refuses the draft for want of rights to the folder, or the draft cannot take
 // the file's owner, or an extended attribute that the system does not let the writer read or give,

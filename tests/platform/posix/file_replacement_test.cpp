@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -16,14 +15,12 @@
 #include "platform/os/files.h"
 #include "tests/platform/counted_draft_names.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/nobody.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
 
 struct stat statusOf(const std::string& path) {
   struct stat status {};
@@ -34,12 +31,8 @@ struct stat statusOf(const std::string& path) {
 bool isRoot() { return geteuid() == 0; }
 
 // Whether the action succeeded, taken as nobody in a child process.
-bool asNobody(const std::function<bool()>& action) {
-  const pid_t child = fork();
-  if (child == 0) _exit(setgid(kNoGroup) == 0 && setuid(kNobody) == 0 && action() ? 0 : 1);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+bool holdsAsNobody(const std::function<bool()>& action) {
+  return asNobody([&] { return std::string(action() ? "held" : "failed"); }) == "held";
 }
 
 using Attributes = std::map<std::string, std::string>;
@@ -175,7 +168,7 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
     ASSERT_EQ(earlier.attributes, test.attributes);
 
     const auto write = [&] { return os::writeFile(path, "later"); };
-    ASSERT_TRUE(test.byTheOwner ? asNobody(write) : write());
+    ASSERT_TRUE(test.byTheOwner ? holdsAsNobody(write) : write());
     const Replaced later = replacedAt(path);
     EXPECT_EQ(later.bytes, "later");
     EXPECT_NE(later.status.st_ino, earlier.status.st_ino) << "written in place";
@@ -235,7 +228,7 @@ TEST(FileReplacement, WritesInPlaceWhereAnAttributeCannotBeCarried) {
     ASSERT_TRUE(give(path, test.attributes));
     ASSERT_EQ(chmod(path.c_str(), 0200), 0);
     const Replaced earlier = replacedAt(path);
-    ASSERT_TRUE(asNobody([&] { return os::writeFile(path, "later"); }));
+    ASSERT_TRUE(holdsAsNobody([&] { return os::writeFile(path, "later"); }));
     const Replaced later = replacedAt(path);
     EXPECT_EQ(later.bytes, "later");
     EXPECT_EQ(later.status.st_ino == earlier.status.st_ino, test.inPlace);
@@ -270,13 +263,13 @@ TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeWritten) {
   const std::string path = folder.write("file", "earlier");
   ASSERT_EQ(chown(path.c_str(), kNobody, kNoGroup), 0);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  EXPECT_TRUE(asNobody([&] {
+  EXPECT_TRUE(holdsAsNobody([&] {
     os::FileReplacement replacement(path);
     errno = 0;
     return replacement.failure() == EACCES && replacement.path().empty() && !replacement.open() &&
            errno == EACCES;
   }));
-  EXPECT_FALSE(asNobody([&] { return os::writeFile(path, "later"); }));
+  EXPECT_FALSE(holdsAsNobody([&] { return os::writeFile(path, "later"); }));
   EXPECT_EQ(os::readFile(path), "earlier");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
@@ -311,7 +304,7 @@ TEST(FileReplacement, WritesInPlaceWhereTheNewFileCouldNotBeTheOwners) {
   ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
   const std::string path = folder.write("file", "a longer, earlier text");
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-  EXPECT_TRUE(asNobody([&] { return os::writeFile(path, "later"); }));
+  EXPECT_TRUE(holdsAsNobody([&] { return os::writeFile(path, "later"); }));
   EXPECT_EQ(os::readFile(path), "later");
   EXPECT_EQ(statusOf(path).st_uid, 0u);
   EXPECT_EQ(statusOf(path).st_mode & ALLPERMS, 0666u);
@@ -325,7 +318,7 @@ TEST(FileReplacement, WritesInPlaceWhereTheFolderMayNotBeWritten) {
   const std::string path = folder.write("file", "a longer, earlier text");
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
-  EXPECT_TRUE(asNobody([&] { return os::writeFile(path, "later"); }));
+  EXPECT_TRUE(holdsAsNobody([&] { return os::writeFile(path, "later"); }));
   ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
   EXPECT_EQ(os::readFile(path), "later");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
