@@ -13,7 +13,8 @@ their data connection off at once, and the server says so, and those of "slow...
 the size.
 At the same port of 127.0.0.3 a server greets with a line that never ends, at that of 127.0.0.4 with
 a reply whose lines never end, and at that of 127.0.0.5 with a reply that never ends, a short line
-each 0.2 s.
+each 0.2 s. At that of 127.0.0.6 a server takes each connection and neither reads from it nor says
+anything, for 30 s, and then closes it.
 """
 
 import collections
@@ -299,6 +300,13 @@ def greet_without_end(client, greeting, more):
             pass
 
 
+def hold_unheard(listener):
+    """Takes each connection, and leaves it alone for as long as a server drips."""
+    while True:
+        client, _ = listener.accept()
+        threading.Timer(DRIPPING, client.close).start()
+
+
 def serve_endless_greetings(listener, greeting, more):
     while True:
         client, _ = listener.accept()
@@ -320,6 +328,8 @@ for address, greeting, more in ("127.0.0.3", b"220 ", b"x" * 65536), ("127.0.0.4
         target=serve_endless_greetings, args=(greeter, greeting, more), daemon=True).start()
 dripper = socket.create_server(("127.0.0.5", ftp.address[1]))
 threading.Thread(target=serve_endless_greetings, args=(dripper, b"220-", None), daemon=True).start()
+unheard = socket.create_server(("127.0.0.6", ftp.address[1]))
+threading.Thread(target=hold_unheard, args=(unheard,), daemon=True).start()
 print(ftp.address[1], web.server_port, flush=True)
 
 reader_gone = select.poll()
