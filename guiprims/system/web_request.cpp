@@ -84,17 +84,25 @@ bool WebRequest::get(const wxURL& location) {
   const bool withEvents = wxIsMainThread() && wxApp::IsMainLoopRunning();
   SetFlags((withEvents ? wxSOCKET_NONE : wxSOCKET_BLOCK) | wxSOCKET_WAITALL);
   Notify(false);
-  const wxString requestLine = "GET " + path + " HTTP/1.0\r\n";
-  const wxScopedCharBuffer bytes = requestLine.utf8_str();
-  Write(bytes.data(), static_cast<wxUint32>(bytes.length()));
-  SendHeaders();
-  Write(kLineBreak.data(), kLineBreak.size());
-  const bool answered = readHead();
+  // A server that reads none of it is left at the time-out; one that breaks off may have said why.
+  const bool answered = sendAll(*this, request(path)) != Sent::kUnread && readHead();
   RestoreState();
   return answered;
 }
 
 std::optional<uint64_t> WebRequest::announcedSize() const { return announced_; }
+
+// The request line, and each header as the toolkit's client writes it, in the system's encoding.
+std::string WebRequest::request(const wxString& path) const {
+  std::string bytes(("GET " + path + " HTTP/1.0\r\n").utf8_str());
+  for (const auto& header : m_headers) {
+    const wxString line = wxString::Format("%s: %s\r\n", header.first, header.second);
+    // Its conversion lives as long as the line does.
+    const wxScopedCharBuffer converted = line.mb_str();
+    if (converted.data() != nullptr) bytes += converted.data();
+  }
+  return bytes.append(kLineBreak);
+}
 
 // As the toolkit's client reads it: a reply without a status line is all body, of no size
 // announced, and its first line is lost; a status other than 1xx, 2xx or 3xx is refused.

@@ -385,13 +385,14 @@ std::chrono::steady_clock::duration takenWhileTheClockIsSetBack(const std::funct
 
 // A server that says nothing, or reads nothing, is left at the time-out, however far the clock is
 // set back meanwhile: before the head of a reply, in a body, before an FTP greeting, on a data
-// connection, and while an upload waits for room. The server at 127.0.0.6 takes a connection and
-// does nothing with it for 30 s.
+// connection, and while a request or an upload waits for room. The server at 127.0.0.6 takes a
+// connection and does nothing with it for 30 s.
 TEST(SilentServers, AreLeftAtTheTimeOutWhenTheClockIsSetBack) {
   ToolkitSession session;
   Servers servers;
   ASSERT_NO_FATAL_FAILURE(start(session, servers));
   session.scratch().write("remote/stalled", "text");
+  const std::string unheard = "http://127.0.0.6:" + std::to_string(gui::FtpConnection::port) + "/";
   struct Case {
     std::string call;
     const char* answer;
@@ -406,6 +407,10 @@ TEST(SilentServers, AreLeftAtTheTimeOutWhenTheClockIsSetBack) {
             (wx-ftp-destroy connection)
             put))",
        "()"},
+      // A location so long that the request fills what the sockets hold.
+      {"(wx-get-url-as-string (string-append \"" + unheard + "\" (make-string 33554432 #\\x)))",
+       "() -2"},
+      {"(wx-get-url-as-string \"" + unheard + "small\")", "() -2"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.call.substr(0, 100));
