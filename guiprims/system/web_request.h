@@ -19,8 +19,8 @@ class WebRequest final : public wxHTTP {
   // Connects, asks for the location with GET and reads the reply up to its body. False if the
   // server cannot be reached, refuses, breaks off, takes none of the request or falls silent for
   // the socket's time-out, takes longer than that over the head, sends a head longer than
-  // `longestServerReply`, or announces a size that is not one. The body is then read from the
-  // socket.
+  // `longestServerReply`, or announces a size that is not one, or sizes that differ. The body is
+  // then read from the socket.
   bool get(const wxURL& location);
 
   // The size that the reply announces, if it announces one.

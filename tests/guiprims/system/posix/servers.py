@@ -197,6 +197,8 @@ class Http(http.server.BaseHTTPRequestHandler):
     for DRIPPING seconds at most, and "dripping-body" the bytes of the body it announces, one each
     DROP seconds.
     "overstated" sends the file of the folder that ANNOUNCED names, and announces 4 GiB more.
+    "lengths" sends 110 bytes with a Content-Length header for each part of ANNOUNCED between
+    semicolons, that part its value: "lengths/110;110, 110" sends two.
     Asked as a proxy is, for a whole location, it answers for that location's server, and "host"
     sends the Host header that came with the request.
     """
@@ -221,6 +223,10 @@ class Http(http.server.BaseHTTPRequestHandler):
                 FETCHED[announced] += 1
             with open(os.path.join(FOLDER, announced), "rb") as file:
                 return self.send_whole(file.read(), over=(1 << 32 if sent == "overstated" else 0))
+        if sent == "lengths":
+            head = b"".join(b"Content-Length: %s\r\n" % value.encode()
+                            for value in urllib.parse.unquote(announced).split(";"))
+            return self.wfile.write(b"HTTP/1.0 200 OK\r\n" + head + b"\r\n" + b"x" * 110)
         if sent == "dripping-head":
             self.send_response(200)
             self.flush_headers()
