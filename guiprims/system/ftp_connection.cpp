@@ -19,25 +19,6 @@ constexpr size_t kReplyCodeLength = 4;  // with its blank
 
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
-enum class Sent {
-  kAll,
-  kUnread,   // the server took nothing for the time-out
-  kRefused,  // it closed the connection, or it broke
-};
-
-// A socket that blocks in the system would wait there for a server that reads nothing for ever. So
-// the wait for room is the socket's, with its time-out, and then only as much is sent as fits.
-Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (!socket.WaitForWrite()) return Sent::kUnread;
-    const std::optional<size_t> sent =
-        os::sendWithoutWaiting(static_cast<os::SocketHandle>(socket.GetSocket()), bytes);
-    if (!sent) return Sent::kRefused;
-    bytes.remove_prefix(*sent);
-  }
-  return Sent::kAll;
-}
-
 bool writeAll(wxSocketBase& socket, std::string_view bytes) {
   return sendAll(socket, bytes) == Sent::kAll;
 }

@@ -1,10 +1,14 @@
 #include "guiprims/system/streams.h"
 
+#include <wx/evtloop.h>
+#include <wx/thread.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "platform/os/clock.h"
+#include "platform/os/socket_send.h"
 
 namespace gui {
 
@@ -34,8 +38,36 @@ Deadline::Deadline(const wxSocketBase& socket)
     : started_(os::steadyMilliseconds()), milliseconds_(socket.GetTimeout() * 1000) {}
 
 bool Deadline::waitForRead(wxSocketBase& socket) const {
-  const long left = milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
-  return left > 0 && socket.WaitForRead(0, left);
+  return waitFor(socket, os::SocketReady::kToRead);
+}
+
+bool Deadline::waitForWrite(wxSocketBase& socket) const {
+  return waitFor(socket, os::SocketReady::kToWrite);
+}
+
+// Milliseconds for which the event loop waits at a time, at most, before the socket is asked again.
+constexpr long kEventSlice = 50;
+
+// The toolkit's wait of nothing answers at once, for the bytes that it holds from a Peek too, which
+// the system does not see, and lets the events that are due run where they may. Where they may, the
+// loop then waits for more, for a slice at a time by a clock of its own that the time of day does
+// not move, as the toolkit's wait would, so that a window is still painted; elsewhere the system
+// waits once for all the time that is left.
+bool Deadline::waitFor(wxSocketBase& socket, os::SocketReady ready) const {
+  wxEventLoopBase* const loop = (socket.GetFlags() & wxSOCKET_BLOCK) == 0 && wxIsMainThread()
+                                    ? wxEventLoopBase::GetActive()
+                                    : nullptr;
+  for (;;) {
+    const bool now =
+        ready == os::SocketReady::kToRead ? socket.WaitForRead(0, 0) : socket.WaitForWrite(0, 0);
+    const long left = milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
+    if (now || left <= 0) return now;
+    if (!loop) {
+      return os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready,
+                               static_cast<uint32_t>(left));
+    }
+    loop->DispatchTimeout(std::min(left, kEventSlice));
+  }
 }
 
 bool drain(wxInputStream& stream, const Sink& take) {
@@ -55,7 +87,7 @@ constexpr uint64_t kMostHeld = 4096;
 bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
   std::array<char, 16384> block;
   for (uint64_t left = due, taken = 0; left > 0;) {
-    if (!socket.WaitForRead()) return false;
+    if (!Deadline(socket).waitForRead(socket)) return false;
     const uint64_t room = taken < kMostHeld ? 1 : block.size();
     const auto wanted = static_cast<wxUint32>(std::min(room, left));
     const wxUint32 count = socket.Read(block.data(), wanted).LastReadCount();
@@ -65,6 +97,17 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
     if (due != kUntilClosed) left -= count;
   }
   return true;
+}
+
+Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (!Deadline(socket).waitForWrite(socket)) return Sent::kUnread;
+    const std::optional<size_t> sent =
+        os::sendWithoutWaiting(static_cast<os::SocketHandle>(socket.GetSocket()), bytes);
+    if (!sent) return Sent::kRefused;
+    bytes.remove_prefix(*sent);
+  }
+  return Sent::kAll;
 }
 
 }  // namespace gui

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/socket_wait.h"
+
 namespace gui {
 
 // Takes bytes as they arrive, and answers whether it could.
@@ -25,15 +27,20 @@ bool drain(wxInputStream& stream, const Sink& take);
 // The moment by which a whole exchange must be over, however often the server speaks before it: the
 // socket's time-out from now, by a clock that a change to the time of day does not move. (Not the
 // standard library's, which would bring the thread library's clocks, and what they import, into the
-// 32-bit plug-in for Windows.)
+// 32-bit plug-in for Windows.) The toolkit's own waits reckon on the time of day, so the waiting is
+// done in the system; where the socket lets events run, they run meanwhile, as in the toolkit's.
 class Deadline {
  public:
   explicit Deadline(const wxSocketBase& socket);
 
   // Whether the socket can be read, or has been closed, before the deadline.
   bool waitForRead(wxSocketBase& socket) const;
+  // Whether it has room for more bytes, or has been closed, before the deadline.
+  bool waitForWrite(wxSocketBase& socket) const;
 
  private:
+  bool waitFor(wxSocketBase& socket, os::SocketReady ready) const;
+
   uint32_t started_;
   long milliseconds_;
 };
@@ -49,5 +56,16 @@ constexpr uint64_t kUntilClosed = UINT64_MAX;
 // or if the server left it without a word for the socket's time-out. (A toolkit stream would wait
 // for a whole block, and a socket that blocks in the system on a silent server for ever.)
 bool drain(wxSocketBase& socket, const Sink& take, uint64_t due = kUntilClosed);
+
+enum class Sent {
+  kAll,
+  kUnread,   // the server took nothing for the socket's time-out
+  kRefused,  // it closed the connection, or it broke
+};
+
+// All the bytes, on a socket that may block in the system, where a server that reads nothing would
+// hold it for ever: each wait for room has the socket's time-out, and then only as much is sent as
+// fits.
+Sent sendAll(wxSocketBase& socket, std::string_view bytes);
 
 }  // namespace gui

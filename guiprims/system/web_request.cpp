@@ -17,7 +17,8 @@ constexpr std::string_view kLineBreak = "\r\n";
 constexpr unsigned long kWebPort = 80;
 
 // Of the reply's headers, only these are kept, so that a server that sends many holds no more.
-constexpr const char* kKeptHeaders[] = {"Content-Length", "Content-Type"};
+constexpr const char* kLength = "Content-Length";
+constexpr const char* kType = "Content-Type";
 
 // The toolkit's client takes a reply's bytes as characters of the same codes.
 wxString toCharacters(std::string_view bytes) {
@@ -84,17 +85,25 @@ bool WebRequest::get(const wxURL& location) {
   const bool withEvents = wxIsMainThread() && wxApp::IsMainLoopRunning();
   SetFlags((withEvents ? wxSOCKET_NONE : wxSOCKET_BLOCK) | wxSOCKET_WAITALL);
   Notify(false);
-  const wxString requestLine = "GET " + path + " HTTP/1.0\r\n";
-  const wxScopedCharBuffer bytes = requestLine.utf8_str();
-  Write(bytes.data(), static_cast<wxUint32>(bytes.length()));
-  SendHeaders();
-  Write(kLineBreak.data(), kLineBreak.size());
-  const bool answered = readHead();
+  // A server that reads none of it is left at the time-out; one that breaks off may have said why.
+  const bool answered = sendAll(*this, request(path)) != Sent::kUnread && readHead();
   RestoreState();
   return answered;
 }
 
 std::optional<uint64_t> WebRequest::announcedSize() const { return announced_; }
+
+// The request line, and each header as the toolkit's client writes it, in the system's encoding.
+std::string WebRequest::request(const wxString& path) const {
+  std::string bytes(("GET " + path + " HTTP/1.0\r\n").utf8_str());
+  for (const auto& header : m_headers) {
+    const wxString line = wxString::Format("%s: %s\r\n", header.first, header.second);
+    // Its conversion lives as long as the line does.
+    const wxScopedCharBuffer converted = line.mb_str();
+    if (converted.data() != nullptr) bytes += converted.data();
+  }
+  return bytes.append(kLineBreak);
+}
 
 // As the toolkit's client reads it: a reply without a status line is all body, of no size
 // announced, and its first line is lost; a status other than 1xx, 2xx or 3xx is refused.
@@ -123,21 +132,33 @@ bool WebRequest::readHead() {
     if (line->empty()) return readAnnouncedSize();
     const wxString header = toCharacters(*line);
     const wxString name = header.BeforeFirst(':');
-    for (const char* const kept : kKeptHeaders) {
-      if (name.CmpNoCase(kept) == 0) m_headers[kept] = header.AfterFirst(':').Strip(wxString::both);
+    const wxString value = header.AfterFirst(':').Strip(wxString::both);
+    // Sizes named in several headers are taken together, as the elements of one list.
+    if (name.CmpNoCase(kLength) == 0) {
+      wxString& sizes = m_headers[kLength];
+      sizes = sizes.empty() ? value : sizes + "," + value;
+    } else if (name.CmpNoCase(kType) == 0) {
+      m_headers[kType] = value;
     }
   }
 }
 
 // A size that does not parse, or that is too large to count, fails the reply as a broken one does:
-// taken as less, it would pass a body cut short for whole.
+// taken as less, it would pass a body cut short for whole. So do sizes that differ. A size named
+// more than once counts once, and an empty element of the list, or an empty header, names none.
 bool WebRequest::readAnnouncedSize() {
-  const auto length = m_headers.find("Content-Length");
-  // An empty one announces nothing.
-  if (length == m_headers.end() || length->second.empty()) return true;
-  const wxScopedCharBuffer digits = length->second.To8BitData();
-  announced_ = readCount({digits.data(), digits.length()});
-  return announced_ && *announced_ != kUntilClosed;
+  const auto length = m_headers.find(kLength);
+  if (length == m_headers.end()) return true;
+  wxStringTokenizer elements(length->second, ",");
+  while (elements.HasMoreTokens()) {
+    const wxString element = elements.GetNextToken().Strip(wxString::both);
+    if (element.empty()) continue;
+    const wxScopedCharBuffer digits = element.To8BitData();
+    const std::optional<uint64_t> size = readCount({digits.data(), digits.length()});
+    if (!size || *size == kUntilClosed || (announced_ && *announced_ != *size)) return false;
+    announced_ = size;
+  }
+  return true;
 }
 
 // A line ends with CR LF, which is left out; a LF alone is part of it. It comes from no more than

@@ -12,7 +12,7 @@ namespace os {
 using SocketHandle = uintptr_t;
 
 // How many of the bytes the socket took at once, 0 when it has no room for any; nothing when the
-// connection has failed.
+// connection has failed. On Windows, the socket is left not to wait.
 std::optional<size_t> sendWithoutWaiting(SocketHandle socket, std::string_view bytes);
 
 }  // namespace os

@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/evtloop.h>
+#include <wx/socket.h>
+#include <wx/timer.h>
 #include <wx/url.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -28,6 +32,7 @@
 #include "guiprims/system/ftp_connection.h"
 #include "guiprims/system/kept_archive.h"
 #include "guiprims/system/server_limits.h"
+#include "guiprims/system/streams.h"
 #include "guiprims/system/web_request.h"
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
@@ -358,6 +363,90 @@ TEST(SlowServers, AreLeftInTheHeadOnTimeWhenTheClockIsSetBack) {
     EXPECT_TRUE(answer == "() -2" || answer == "()") << answer;
     EXPECT_LT(took, kBound);
   }
+}
+
+// Far longer than the time-out, far shorter than the clock is set back or a silent server stays.
+constexpr auto kSilenceBound = std::chrono::seconds(20);
+
+// How long the call takes when the clock is set back by two minutes once it has begun, well within
+// the time-out.
+std::chrono::steady_clock::duration takenWhileTheClockIsSetBack(const std::function<void()>& call) {
+  std::thread setter([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    clockSetBack = 120;
+  });
+  const auto started = std::chrono::steady_clock::now();
+  call();
+  const auto took = std::chrono::steady_clock::now() - started;
+  setter.join();
+  clockSetBack = 0;
+  return took;
+}
+
+// A server that says nothing, or reads nothing, is left at the time-out, however far the clock is
+// set back meanwhile: before the head of a reply, in a body, before an FTP greeting, on a data
+// connection, and while a request or an upload waits for room. The server at 127.0.0.6 takes a
+// connection and does nothing with it for 30 s.
+TEST(SilentServers, AreLeftAtTheTimeOutWhenTheClockIsSetBack) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  session.scratch().write("remote/stalled", "text");
+  const std::string unheard = "http://127.0.0.6:" + std::to_string(gui::FtpConnection::port) + "/";
+  struct Case {
+    std::string call;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {R"((wx-get-url-as-string (string-append *http* "silent/none")))", "() -2"},
+      {R"((wx-get-url-as-string (string-append *http* "stalled-after-5/10")))", "() -2"},
+      {R"((wx-ftp-connect "127.0.0.6"))", "()"},
+      {R"((wx-get-url-as-string (string-append *ftp* "stalled")))", "() -2"},
+      {R"((let* ((connection (wx-ftp-connect "127.0.0.1" "ann" "sécret"))
+                 (put (wx-ftp-put-string-to-file connection "stalled" (make-string 40000000 #\x))))
+            (wx-ftp-destroy connection)
+            put))",
+       "()"},
+      // A location so long that the request fills what the sockets hold.
+      {"(wx-get-url-as-string (string-append \"" + unheard + "\" (make-string 33554432 #\\x)))",
+       "() -2"},
+      {"(wx-get-url-as-string \"" + unheard + "small\")", "() -2"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.call.substr(0, 100));
+    std::string answer;
+    EXPECT_LT(takenWhileTheClockIsSetBack([&] { answer = session.eval(each.call); }),
+              kSilenceBound);
+    EXPECT_EQ(answer, each.answer);
+  }
+}
+
+// Where a socket lets events run, as a web request's does where the main loop runs, they run while
+// it is waited for, and the wait still ends at the time-out however far the clock is set back.
+TEST(SilentServers, LetEventsRunWhileTheyAreWaitedFor) {
+  ToolkitSession session;
+  Servers servers;
+  ASSERT_NO_FATAL_FAILURE(start(session, servers));
+  wxGUIEventLoop loop;
+  const wxEventLoopActivator active(&loop);
+  wxIPV4address address;
+  address.Hostname("127.0.0.6");
+  address.Service(gui::FtpConnection::port);
+  wxSocketClient socket(wxSOCKET_NONE);
+  ASSERT_TRUE(socket.Connect(address));
+  socket.SetTimeout(gui::serverTimeOut);
+  int ticks = 0;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
+  constexpr int kTick = 10;  // milliseconds
+  timer.Start(kTick);
+  bool readable = true;
+  EXPECT_LT(
+      takenWhileTheClockIsSetBack([&] { readable = gui::Deadline(socket).waitForRead(socket); }),
+      kSilenceBound);
+  EXPECT_FALSE(readable);
+  // The timer is late under load, but it goes on.
+  EXPECT_GT(ticks, 1000 / kTick / 10) << "events did not run";
 }
 
 [[maybe_unused]] const bool kRegistered =

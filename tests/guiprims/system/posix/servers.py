@@ -13,7 +13,8 @@ their data connection off at once, and the server says so, and those of "slow...
 the size.
 At the same port of 127.0.0.3 a server greets with a line that never ends, at that of 127.0.0.4 with
 a reply whose lines never end, and at that of 127.0.0.5 with a reply that never ends, a short line
-each 0.2 s.
+each 0.2 s. At that of 127.0.0.6 a server takes each connection and neither reads from it nor says
+anything, for 30 s, and then closes it.
 """
 
 import collections
@@ -196,6 +197,8 @@ class Http(http.server.BaseHTTPRequestHandler):
     for DRIPPING seconds at most, and "dripping-body" the bytes of the body it announces, one each
     DROP seconds.
     "overstated" sends the file of the folder that ANNOUNCED names, and announces 4 GiB more.
+    "lengths" sends 110 bytes with a Content-Length header for each part of ANNOUNCED between
+    semicolons, that part its value: "lengths/110;110, 110" sends two.
     Asked as a proxy is, for a whole location, it answers for that location's server, and "host"
     sends the Host header that came with the request.
     """
@@ -220,6 +223,10 @@ class Http(http.server.BaseHTTPRequestHandler):
                 FETCHED[announced] += 1
             with open(os.path.join(FOLDER, announced), "rb") as file:
                 return self.send_whole(file.read(), over=(1 << 32 if sent == "overstated" else 0))
+        if sent == "lengths":
+            head = b"".join(b"Content-Length: %s\r\n" % value.encode()
+                            for value in urllib.parse.unquote(announced).split(";"))
+            return self.wfile.write(b"HTTP/1.0 200 OK\r\n" + head + b"\r\n" + b"x" * 110)
         if sent == "dripping-head":
             self.send_response(200)
             self.flush_headers()
@@ -299,6 +306,13 @@ def greet_without_end(client, greeting, more):
             pass
 
 
+def hold_unheard(listener):
+    """Takes each connection, and leaves it alone for as long as a server drips."""
+    while True:
+        client, _ = listener.accept()
+        threading.Timer(DRIPPING, client.close).start()
+
+
 def serve_endless_greetings(listener, greeting, more):
     while True:
         client, _ = listener.accept()
@@ -320,6 +334,8 @@ for address, greeting, more in ("127.0.0.3", b"220 ", b"x" * 65536), ("127.0.0.4
         target=serve_endless_greetings, args=(greeter, greeting, more), daemon=True).start()
 dripper = socket.create_server(("127.0.0.5", ftp.address[1]))
 threading.Thread(target=serve_endless_greetings, args=(dripper, b"220-", None), daemon=True).start()
+unheard = socket.create_server(("127.0.0.6", ftp.address[1]))
+threading.Thread(target=hold_unheard, args=(unheard,), daemon=True).start()
 print(ftp.address[1], web.server_port, flush=True)
 
 reader_gone = select.poll()

@@ -13,6 +13,21 @@
 (fetch "110/18446744073709551614")                      => () -2
 (fetch "110/18446744073709551726")                      => () -2
 (fetch "3/3x")                                          => () -2
+; A size named more than once, in one header or in several, counts once; sizes that differ fail the
+; reply, whichever comes last. Empty elements, and empty headers, name none. 110 bytes come.
+(define (named sizes) (let ((text (fetch (string-append "lengths/" sizes)))) (and text (string-length text))))
+(named "110,%20110")                                    => 110
+(named "110;110")                                       => 110
+(named "110;110,110")                                   => 110
+(named "4294967406;110")                                => ()
+(named "110;4294967406")                                => ()
+(named "110,%20111")                                    => ()
+(named "110;111,110")                                   => ()
+(named "110,,%20110")                                   => 110
+(named ",110")                                          => 110
+(named ";110")                                          => 110
+(named "")                                              => 110
+(named "110;x")                                         => ()
 (fetch "missing/none")                                  => () -2
 (wx-get-url-as-string "http://127.0.0.1:1/")            => () -2
 ; The Host header names the server with the port that the location gives.
