@@ -45,23 +45,38 @@ bool Deadline::waitForWrite(wxSocketBase& socket) const {
   return waitFor(socket, os::SocketReady::kToWrite);
 }
 
+namespace {
+
 // Milliseconds for which the event loop waits at a time, at most, before the socket is asked again.
 constexpr long kEventSlice = 50;
 
-// The toolkit's wait of nothing answers at once, for the bytes that it holds from a Peek too, which
-// the system does not see, and lets the events that are due run where they may. Where they may, the
-// loop then waits for more, for a slice at a time by a clock of its own that the time of day does
-// not move, as the toolkit's wait would, so that a window is still painted; elsewhere the system
-// waits once for all the time that is left.
+// Without waiting, on no clock. Even a wait of nothing through the toolkit reckons on the time of
+// day, and waits on where that is set back while it looks. A peek at one byte waits for nothing,
+// and sees the bytes that the toolkit holds from an earlier peek, which the system does not.
+bool isReady(wxSocketBase& socket, os::SocketReady ready) {
+  if (ready == os::SocketReady::kToRead) {
+    char byte = 0;
+    if (socket.Peek(&byte, 1).LastCount() == 1) return true;
+  }
+  // A peek that meets the end closes the socket, and the next read tells. One that the server has
+  // closed, or that has broken, shows to the system too.
+  return socket.IsClosed() ||
+         os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready, 0);
+}
+
+}  // namespace
+
+// Where the socket lets events run, the loop waits for them, for a slice at a time by a clock of
+// its own that the time of day does not move, as the toolkit's wait would, so that a window is
+// still painted; elsewhere the system waits once for all the time that is left.
 bool Deadline::waitFor(wxSocketBase& socket, os::SocketReady ready) const {
   wxEventLoopBase* const loop = (socket.GetFlags() & wxSOCKET_BLOCK) == 0 && wxIsMainThread()
                                     ? wxEventLoopBase::GetActive()
                                     : nullptr;
   for (;;) {
-    const bool now =
-        ready == os::SocketReady::kToRead ? socket.WaitForRead(0, 0) : socket.WaitForWrite(0, 0);
+    if (isReady(socket, ready)) return true;
     const long left = milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
-    if (now || left <= 0) return now;
+    if (left <= 0) return false;
     if (!loop) {
       return os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready,
                                static_cast<uint32_t>(left));

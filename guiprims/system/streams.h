@@ -27,8 +27,9 @@ bool drain(wxInputStream& stream, const Sink& take);
 // The moment by which a whole exchange must be over, however often the server speaks before it: the
 // socket's time-out from now, by a clock that a change to the time of day does not move. (Not the
 // standard library's, which would bring the thread library's clocks, and what they import, into the
-// 32-bit plug-in for Windows.) The toolkit's own waits reckon on the time of day, so the waiting is
-// done in the system; where the socket lets events run, they run meanwhile, as in the toolkit's.
+// 32-bit plug-in for Windows.) The toolkit's own waits reckon on the time of day, even one of
+// nothing, so the waiting is done in the system; where the socket lets events run, they run
+// meanwhile, as in the toolkit's.
 class Deadline {
  public:
   explicit Deadline(const wxSocketBase& socket);
