@@ -51,17 +51,19 @@ namespace {
 constexpr long kEventSlice = 50;
 
 // Without waiting, on no clock. Even a wait of nothing through the toolkit reckons on the time of
-// day, and waits on where that is set back while it looks. A peek at one byte waits for nothing,
-// and sees the bytes that the toolkit holds from an earlier peek, which the system does not.
+// day, and waits on where that is set back while it looks. The system is asked first, for the
+// toolkit turns a socket that blocks into one that does not, and back, for each peek. Where the
+// system has nothing, a peek at one byte waits for nothing, and sees the bytes that the toolkit
+// holds from an earlier peek, which the system does not.
 bool isReady(wxSocketBase& socket, os::SocketReady ready) {
+  // One that the server has closed, or that has broken, shows to the system too.
+  if (os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready, 0)) return true;
   if (ready == os::SocketReady::kToRead) {
     char byte = 0;
     if (socket.Peek(&byte, 1).LastCount() == 1) return true;
   }
-  // A peek that meets the end closes the socket, and the next read tells. One that the server has
-  // closed, or that has broken, shows to the system too.
-  return socket.IsClosed() ||
-         os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready, 0);
+  // A peek that meets the end closes the socket, and the next read tells.
+  return socket.IsClosed();
 }
 
 }  // namespace
