@@ -10,6 +10,7 @@
 #include "guiprims/system/server_limits.h"
 #include "guiprims/toolkit/text.h"
 #include "platform/os/socket_send.h"
+#include "platform/os/socket_wait.h"
 
 namespace gui {
 namespace {
@@ -242,8 +243,11 @@ FtpConnection::Carried FtpConnection::takeAll(wxSocketBase& socket, const Sink& 
   if (ended) return Carried::kAll;
   if (!taken) return Carried::kFailed;
   // A connection that broke off can be read at once, and its server will say so; a silent one
-  // cannot.
-  return socket.WaitForRead(0) ? Carried::kFailed : Carried::kLost;
+  // cannot. (The wait found nothing that the toolkit holds, so the system alone is asked.)
+  return os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()),
+                           os::SocketReady::kToRead, 0)
+             ? Carried::kFailed
+             : Carried::kLost;
 }
 
 bool FtpConnection::receive(std::string_view verb, std::string_view name, const Sink& take) {

@@ -94,14 +94,18 @@ bool drain(wxInputStream& stream, const Sink& take) {
 }
 
 // A socket may hold up to this many bytes that it has read already, and a blocking one that is
-// asked for more than it holds waits in the system for the rest. So those are read one by one.
+// asked for more than it holds waits in the system for the rest. So those are read one by one, and
+// so is the byte that a wait may have peeked at where the system has no more.
 constexpr uint64_t kMostHeld = 4096;
 
 bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
   std::array<char, 16384> block;
   for (uint64_t left = due, taken = 0; left > 0;) {
     if (!Deadline(socket).waitForRead(socket)) return false;
-    const uint64_t room = taken < kMostHeld ? 1 : block.size();
+    const bool heldAlone =
+        taken < kMostHeld || !os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()),
+                                                os::SocketReady::kToRead, 0);
+    const uint64_t room = heldAlone ? 1 : block.size();
     const auto wanted = static_cast<wxUint32>(std::min(room, left));
     const wxUint32 count = socket.Read(block.data(), wanted).LastReadCount();
     if (count == 0) return due == kUntilClosed && socket.IsClosed();

@@ -400,6 +400,10 @@ TEST(SilentServers, AreLeftAtTheTimeOutWhenTheClockIsSetBack) {
   const Case cases[] = {
       {R"((wx-get-url-as-string (string-append *http* "silent/none")))", "() -2"},
       {R"((wx-get-url-as-string (string-append *http* "stalled-after-5/10")))", "() -2"},
+      // Past what is read a byte at a time, the last byte that came before the silence alone.
+      {R"((wx-get-url-as-string (string-append *http* "stalled-after-4097/none")))", "() -2"},
+      {R"((wx-get-url-as-string (string-append *http* "stalled-after-4097/5000")))", "() -2"},
+      {R"((wx-get-url-as-string (string-append *ftp* "stalled-after-4097")))", "() -2"},
       {R"((wx-ftp-connect "127.0.0.6"))", "()"},
       {R"((wx-get-url-as-string (string-append *ftp* "stalled")))", "() -2"},
       {R"((let* ((connection (wx-ftp-connect "127.0.0.1" "ann" "sécret"))

@@ -10,7 +10,9 @@ though the data connection is held open. Transfers of "abandoned..." fall silent
 called complete as soon as the client drops their data connection. Downloads of "reset..." break
 their data connection off at once, and the server says so, and those of "slow..." send a byte each
 0.2 s. For a file named "...over-N" the server claims N bytes more than it holds, wherever it names
-the size.
+the size. A data connection that the server has not let go of, as it does those of uploads to
+"stalled...", and that carries nothing between two of its looks, DRIPPING seconds apart, is closed,
+and so is its control connection.
 At the same port of 127.0.0.3 a server greets with a line that never ends, at that of 127.0.0.4 with
 a reply whose lines never end, and at that of 127.0.0.5 with a reply that never ends, a short line
 each 0.2 s. At that of 127.0.0.6 a server takes each connection and neither reads from it nor says
@@ -34,7 +36,7 @@ import urllib.parse
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 FOLDER = sys.argv[1]
@@ -90,8 +92,14 @@ class Files(AbstractedFS):
         return sorted(os.listdir(path))
 
 
+class Data(DTPHandler):
+    # A client that is stuck shows as one that is late, and not as one that never ends.
+    timeout = DRIPPING
+
+
 class Ftp(FTPHandler):
     abstracted_fs = Files
+    dtp_handler = Data
     authorizer = DummyAuthorizer()
     auth_failed_timeout = 0
     use_sendfile = False
@@ -187,8 +195,8 @@ class Http(http.server.BaseHTTPRequestHandler):
 
     Sending "silent" answers nothing, "stalled" only the headers and "stalled-after-N" N bytes more;
     "open" sends as many bytes as it announces and keeps the connection open. All of them wait until
-    the client goes away. "remote" sends the file of the folder that ANNOUNCED names, and "fetched"
-    how many times that file was asked for, here or by FTP.
+    the client goes away, or for DRIPPING seconds at most. "remote" sends the file of the folder that
+    ANNOUNCED names, and "fetched" how many times that file was asked for, here or by FTP.
     "status-N", "header-N" and "headers-N" send a whole reply whose head, line breaks included, is N
     bytes long, made so by a long status line, a long header line or many short header lines.
     "endless-status" and "endless-header" send a line that goes on, and "endless-headers" short
@@ -286,7 +294,12 @@ class Http(http.server.BaseHTTPRequestHandler):
         self.streamed.put(sent)
 
     def await_departure(self):
-        while self.connection.recv(1024):
+        # A client that is stuck shows as one that is late, and not as one that never ends.
+        self.connection.settimeout(DRIPPING)
+        try:
+            while self.connection.recv(1024):
+                pass
+        except TimeoutError:
             pass
 
     def log_message(self, *_):
