@@ -155,7 +155,7 @@ bool FtpConnection::Close() {
   constexpr std::string_view kQuit = "QUIT\r\n";
   if (IsConnected() && !commandCut_) {
     if (m_bEncounteredError) {
-      os::sendWithoutWaiting(static_cast<os::SocketHandle>(GetSocket()), kQuit);
+      os::sendWithoutWaiting(systemHandle(*this), kQuit);
     } else if (writeAll(*this, kQuit)) {
       nextReply();
     }
@@ -244,10 +244,8 @@ FtpConnection::Carried FtpConnection::takeAll(wxSocketBase& socket, const Sink& 
   if (!taken) return Carried::kFailed;
   // A connection that broke off can be read at once, and its server will say so; a silent one
   // cannot. (The wait found nothing that the toolkit holds, so the system alone is asked.)
-  return os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()),
-                           os::SocketReady::kToRead, 0)
-             ? Carried::kFailed
-             : Carried::kLost;
+  return os::waitForSocket(systemHandle(socket), os::SocketReady::kToRead, 0) ? Carried::kFailed
+                                                                              : Carried::kLost;
 }
 
 bool FtpConnection::receive(std::string_view verb, std::string_view name, const Sink& take) {

@@ -34,6 +34,10 @@ std::optional<uint64_t> readCount(std::string_view digits) {
   return parsed.ec == std::errc() ? std::optional(count) : std::nullopt;
 }
 
+os::SocketHandle systemHandle(const wxSocketBase& socket) {
+  return static_cast<os::SocketHandle>(socket.GetSocket());
+}
+
 Deadline::Deadline(const wxSocketBase& socket)
     : started_(os::steadyMilliseconds()), milliseconds_(socket.GetTimeout() * 1000) {}
 
@@ -55,7 +59,7 @@ constexpr long kEventSlice = 50;
 // has closed, or that has broken, too; not the bytes that the toolkit holds from an earlier peek,
 // which a peek at one byte sees, waiting for nothing.
 bool isReady(wxSocketBase& socket, os::SocketReady ready) {
-  if (os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready, 0)) return true;
+  if (os::waitForSocket(systemHandle(socket), ready, 0)) return true;
   char byte = 0;
   if (ready == os::SocketReady::kToRead && socket.Peek(&byte, 1).LastCount() == 1) return true;
   // A peek that meets the end closes the socket, and the next read tells.
@@ -76,8 +80,7 @@ bool Deadline::waitFor(wxSocketBase& socket, os::SocketReady ready) const {
     const long left = milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
     if (left <= 0) return false;
     if (!loop) {
-      return os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()), ready,
-                               static_cast<uint32_t>(left));
+      return os::waitForSocket(systemHandle(socket), ready, static_cast<uint32_t>(left));
     }
     loop->DispatchTimeout(std::min(left, kEventSlice));
   }
@@ -103,8 +106,7 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
   for (uint64_t left = due, taken = 0; left > 0;) {
     if (!Deadline(socket).waitForRead(socket)) return false;
     const bool heldAlone =
-        taken < kMostHeld || !os::waitForSocket(static_cast<os::SocketHandle>(socket.GetSocket()),
-                                                os::SocketReady::kToRead, 0);
+        taken < kMostHeld || !os::waitForSocket(systemHandle(socket), os::SocketReady::kToRead, 0);
     const uint64_t room = heldAlone ? 1 : block.size();
     const auto wanted = static_cast<wxUint32>(std::min(room, left));
     const wxUint32 count = socket.Read(block.data(), wanted).LastReadCount();
@@ -119,8 +121,7 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
 Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
   while (!bytes.empty()) {
     if (!Deadline(socket).waitForWrite(socket)) return Sent::kUnread;
-    const std::optional<size_t> sent =
-        os::sendWithoutWaiting(static_cast<os::SocketHandle>(socket.GetSocket()), bytes);
+    const std::optional<size_t> sent = os::sendWithoutWaiting(systemHandle(socket), bytes);
     if (!sent) return Sent::kRefused;
     bytes.remove_prefix(*sent);
   }

@@ -24,6 +24,9 @@ Sink writeTo(std::FILE* file);
 // False if the sink failed. Whether the stream ended or broke is for the caller to ask it.
 bool drain(wxInputStream& stream, const Sink& take);
 
+// The system's own handle of the socket, for what is asked of the system directly.
+os::SocketHandle systemHandle(const wxSocketBase& socket);
+
 // The moment by which a whole exchange must be over, however often the server speaks before it: the
 // socket's time-out from now, by a clock that a change to the time of day does not move. (Not the
 // standard library's, which would bring the thread library's clocks, and what they import, into the
