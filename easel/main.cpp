@@ -18,9 +18,10 @@ void addExport(CLI::App& app, bool& succeeded) {
   command->add_flag("--open", request->open, "Open the result with its associated program");
   command->footer(
       "Writes FILE.fla beside the document, with one bitmap for each layer and its effects.\n"
-      "The plug-in's messages go to standard error. The exit status is 0 if the file was\n"
-      "written, and otherwise 1. Preferences are kept in $EASEL_HOME, or else in your\n"
-      "configuration folder; on Windows, in the Windows directory.");
+      "The plug-in's messages go to standard error. The exit status is 0 if the file is\n"
+      "known to be written whole: read back, or, where easel may not read it, named only\n"
+      "once it was whole. Otherwise it is 1. Preferences are kept in $EASEL_HOME, or else\n"
+      "in your configuration folder; on Windows, in the Windows directory.");
   command->callback([request, &succeeded] { succeeded = easel::runExport(*request); });
 }
 

@@ -30,8 +30,10 @@ bool runExport(const ExportRequest& request) {
   const os::StandInWindows windows("easel");
   const os::DialogAnswers answers(answersFor(request));
   // The file that the plug-in writes, found as the plug-in finds it.
-  const std::string output = os::replacedFile(request.documentPath + ".fla");
+  const std::string named = request.documentPath + ".fla";
+  const std::string output = os::replacedFile(named);
   const auto earlier = os::fileVersion(output);
+  const bool inPlace = os::FileReplacement::alwaysWritesInPlace(named);
 
   Host host;
   const host::Error result = ExportSession(host, entry, request.documentPath).run();
@@ -51,9 +53,13 @@ bool runExport(const ExportRequest& request) {
   switch (os::checkStream(output, kestrow::kContentsStreamName)) {
     case os::StreamCheck::kWhole: return true;
     case os::StreamCheck::kNotWhole: break;
-    // Then all that is known is that the plug-in takes the name only for a file written whole: a
-    // new file, or a draft that took the earlier one's place.
-    case os::StreamCheck::kUnread: return !earlier || current->identity != earlier->identity;
+    // Then all that is known is that the plug-in gives a file the name only once it is whole: a
+    // draft that took the earlier one's place, or that is new. One written in place may be cut.
+    case os::StreamCheck::kUnread:
+      if (!inPlace && (!earlier || current->identity != earlier->identity)) return true;
+      std::cerr << "easel: " << output
+                << " was written in place, and may not be read back to tell whether it is whole\n";
+      break;
     // Written into, neither new nor replaced, and what its reader was given cannot be read again.
     case os::StreamCheck::kNotPlain:
       std::cerr << "easel: " << output << " is not a plain file, and is not read back\n";

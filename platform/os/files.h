@@ -80,6 +80,11 @@ class FileReplacement {
   // Whether they go into the target itself.
   bool writesInPlace() const { return !draft_.empty() && draft_ == target_; }
 
+  // Whether a replacement of the path writes them into the file itself whoever writes it, for what
+  // the path names: a file with a second name, no plain file, or one that the links on the way
+  // lead to and cannot name.
+  static bool alwaysWritesInPlace(const std::string& target);
+
   // The system's own code for why the contents cannot be written anywhere; 0 where they can.
   int failure() const { return failure_; }
 

@@ -74,6 +74,25 @@ TEST(Files, AFileWithASecondNameIsWrittenInPlace) {
   EXPECT_EQ(entriesIn(folder), 2);
 }
 
+// What a reader that may not read the file back goes by: the replacement's own answer, asked
+// before anything is written.
+TEST(Files, TellsBeforehandWhatIsWrittenInPlaceWhoeverWritesIt) {
+  const ScratchFolder folder;
+  const std::string file = folder.write("file", "earlier");
+  std::filesystem::create_hard_link(folder.write("first", "earlier"), folder.path("second"));
+  const struct {
+    std::string path;
+    bool inPlace;
+  } cases[] = {{file, false},
+               {folder.path("new"), false},
+               {folder.path("second"), true},
+               {folder.path(), true}};
+  for (const auto& [path, inPlace] : cases) {
+    EXPECT_EQ(os::FileReplacement::alwaysWritesInPlace(path), inPlace) << path;
+    EXPECT_EQ(os::FileReplacement(path).writesInPlace(), inPlace) << path;
+  }
+}
+
 TEST(Files, AReplacementLeavesWhatHasADraftsNameAlone) {
   const ScratchFolder folder;
   const std::string path = folder.write("file", "earlier");

@@ -115,6 +115,13 @@ int takeWhatWasReplaced(int draft, const std::string& path, const struct stat& r
   return fchmod(draft, kDraftMode) == 0 ? 0 : errno;
 }
 
+// Whether the file that a replacement writes is written in place for what it is, given what lstat
+// found of it, or, where it found nothing, its code for why. A link still here is one too many to
+// follow, or spells the file too long to name: it is written through.
+bool writtenThrough(bool exists, const struct stat& found) {
+  return exists ? !S_ISREG(found.st_mode) || found.st_nlink > 1 : errno != ENOENT;
+}
+
 }  // namespace
 
 char directorySeparator() { return '/'; }
@@ -160,9 +167,7 @@ FileReplacement::FileReplacement(const std::string& target)
     : target_(replacedFile(target)), draft_(target_) {
   struct stat replaced;
   const bool exists = lstat(target_.c_str(), &replaced) == 0;
-  // A link still here is one too many to follow, or spells the file too long to name: it is written
-  // through.
-  if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
+  if (writtenThrough(exists, replaced)) return;
   // A file that may not be written is not replaced: the commit would refuse it, and the writer is
   // told so before it does its work.
   if (exists && access(target_.c_str(), W_OK) != 0) {
@@ -201,6 +206,13 @@ FileReplacement::FileReplacement(const std::string& target)
     return;
   }
   fail(EEXIST);
+}
+
+bool FileReplacement::alwaysWritesInPlace(const std::string& target) {
+  const std::string file = replacedFile(target);
+  struct stat found;
+  const bool exists = lstat(file.c_str(), &found) == 0;
+  return writtenThrough(exists, found);
 }
 
 FileReplacement::~FileReplacement() {

@@ -122,6 +122,13 @@ bool moveFile(const std::string& from, const std::string& to, std::chrono::milli
       patience, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); });
 }
 
+// Whether the file that a replacement writes is written in place for what it is, given the
+// attributes that the system found for it, or, where it found none, its code for why.
+bool writtenThrough(const std::string& file, DWORD attributes) {
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() != ERROR_FILE_NOT_FOUND;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || namesOf(file) > 1;
+}
+
 }  // namespace
 
 // Windows programs seldom meet links: a path is taken as it stands.
@@ -133,10 +140,7 @@ FileReplacement::FileReplacement(const std::string& target)
     : target_(replacedFile(target)), draft_(target_) {
   const DWORD attributes = GetFileAttributesA(target_.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (exists ? (attributes & FILE_ATTRIBUTE_DIRECTORY) || namesOf(target_) > 1
-             : GetLastError() != ERROR_FILE_NOT_FOUND) {
-    return;
-  }
+  if (writtenThrough(target_, attributes)) return;
   // A read-only file is not replaced: the commit would be refused it, and the writer is told so
   // before it does its work.
   if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) {
@@ -169,6 +173,11 @@ FileReplacement::FileReplacement(const std::string& target)
     return;
   }
   fail(ERROR_FILE_EXISTS);
+}
+
+bool FileReplacement::alwaysWritesInPlace(const std::string& target) {
+  const std::string file = replacedFile(target);
+  return writtenThrough(file, GetFileAttributesA(file.c_str()));
 }
 
 FileReplacement::~FileReplacement() {

@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 #include "platform/os/files.h"
@@ -30,6 +34,18 @@ struct EaselExport : testing::Test {
   }
   std::string contents(const std::string& name) {
     return os::readFile(home.path(name)).value_or("");
+  }
+
+  // Makes the output the first of more links than the system follows in one go, to "target".
+  void linkThroughTooMany() const {
+    constexpr int kLinks = 45;
+    std::string named = "target";
+    for (int link = 1; link <= kLinks + 1; ++link) {
+      const std::string name = link > kLinks ? "doc.psd.fla" : "link" + std::to_string(link);
+      std::filesystem::remove(home.path(name));
+      std::filesystem::create_symlink(named, home.path(name));
+      named = name;
+    }
   }
 
   // The limit on a file's size stands in for a full disk.
@@ -93,16 +109,7 @@ TEST_F(EaselExport, SaysWhetherAFileOfTwoNamesWasWritten) {
 // takes, though the system follows it from there.
 TEST_F(EaselExport, SaysWhetherAFileWrittenThroughLinksWasWritten) {
   namespace fs = std::filesystem;
-  const auto chain = [&] {
-    constexpr int kLinks = 45;
-    std::string named = "target";
-    for (int link = 1; link <= kLinks; ++link) {
-      const std::string name = "link" + std::to_string(link);
-      fs::create_symlink(named, home.path(name));
-      named = name;
-    }
-    fs::create_symlink(named, home.path("doc.psd.fla"));
-  };
+  const auto chain = [&] { linkThroughTooMany(); };
   const auto spelledTooLong = [&] {
     std::string named;
     while (home.path().size() + named.size() < PATH_MAX) named += "./";
@@ -134,33 +141,57 @@ TEST_F(EaselExport, SaysWhetherAFileWrittenThroughLinksWasWritten) {
 }
 
 // What easel may not read back counts as written where the plug-in gave it the name, as it does
-// only once the file is whole: a new file, or one that took the earlier one's place.
+// only once the file is whole: a new file, or one that took the earlier one's place. What it wrote
+// in place may be cut: into a file with an attribute that nobody may not read, and so not carry to
+// a new file, or into one that it made at the end of too many links.
 TEST_F(EaselExport, SaysWhetherAFileThatItMayNotReadWasWritten) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may run easel as another user";
   std::filesystem::permissions(home.path(), std::filesystem::perms::all);
   const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  const std::string unreadable = "umask 0444 && ";
+  const std::string inPlace = "was written in place, and may not be read back";
+  enum class Earlier { kNone, kPlain, kWithAttribute };  // of mode 0200, nobody's
+  enum class Left { kExport, kEarlier, kCut };
   const struct {
     const char* what;
-    bool earlier;  // of mode 0200, nobody's
+    Earlier earlier;
+    bool throughLinks;
     std::string before;
     int status;
-  } cases[] = {{"over an earlier file", true, "", 0},
-               {"cut, over an earlier file", true, kCutShort, 1},
-               {"a new file under umask 0444", false, "umask 0444 &&", 0}};
-  for (const auto& [what, earlier, before, status] : cases) {
+    Left left;
+    std::string said;  // on standard error; nothing at all where empty
+  } cases[] = {
+      {"over an earlier file", Earlier::kPlain, false, "", 0, Left::kExport, ""},
+      {"cut, over an earlier file", Earlier::kPlain, false, kCutShort, 1, Left::kEarlier, "Oops!"},
+      {"a new file under umask 0444", Earlier::kNone, false, unreadable, 0, Left::kExport, ""},
+      {"over an earlier file with an attribute", Earlier::kWithAttribute, false, "", 1,
+       Left::kExport, inPlace},
+      {"a new file through 46 links", Earlier::kNone, true, unreadable, 1, Left::kExport, inPlace},
+      {"cut, a new file through 46 links", Earlier::kNone, true, unreadable + kCutShort, 1,
+       Left::kCut, inPlace}};
+  for (const auto& [what, earlier, throughLinks, before, status, left, said] : cases) {
+    for (const char* name : {"doc.psd.fla", "target"}) std::filesystem::remove(home.path(name));
+    if (throughLinks) linkThroughTooMany();
     const std::string output = home.path("doc.psd.fla");
-    std::filesystem::remove(output);
-    if (earlier) {
+    if (earlier != Earlier::kNone) {
       home.write("doc.psd.fla", "earlier");
       ASSERT_EQ(chown(output.c_str(), 65534, 65534), 0);
       ASSERT_EQ(chmod(output.c_str(), 0200), 0);
     }
+    if (earlier == Earlier::kWithAttribute &&
+        setxattr(output.c_str(), "user.note", "kept", 4, 0) != 0) {
+      std::cout << "not tried, " << what << ": " << std::strerror(errno) << '\n';
+      continue;
+    }
     EXPECT_EQ(run("doc.psd", before + asNobody), status) << what;
-    if (status == 0) {
-      EXPECT_EQ(contents("errors"), "") << what;
-      EXPECT_THAT(contents("doc.psd.fla"), HasSubstr("secret")) << what;
-    } else {
-      EXPECT_EQ(contents("doc.psd.fla"), "earlier") << what;
+    using Told = testing::Matcher<std::string>;
+    const Told told = said.empty() ? Told(testing::IsEmpty()) : Told(HasSubstr(said));
+    EXPECT_THAT(contents("errors"), told) << what;
+    const std::string written = contents(throughLinks ? "target" : "doc.psd.fla");
+    switch (left) {
+      case Left::kExport: EXPECT_THAT(written, HasSubstr("secret")) << what; break;
+      case Left::kEarlier: EXPECT_EQ(written, "earlier") << what; break;
+      case Left::kCut: EXPECT_LE(written.size(), 2048U) << what; break;
     }
   }
 }
