@@ -78,6 +78,12 @@ constexpr uint32_t kAclVersion = 2;
 constexpr uid_t kDaemon = 1;
 const char* const kAccessList = "system.posix_acl_access";
 const char* const kDefaultAccessList = "system.posix_acl_default";
+const char* const kCapabilities = "security.capability";
+
+// Capabilities as the system keeps them as an attribute: a version and whether they are in force
+// at once, then for each of two words what is permitted and what is inherited. These are in force,
+// and permit raw sockets.
+const std::string kNetRaw("\x01\x00\x00\x02\x00\x20\x00\x00\0\0\0\0\0\0\0\0\0\0\0\0", 20);
 
 std::string accessList(std::initializer_list<AclEntry> entries) {
   std::string bytes;
@@ -114,7 +120,9 @@ Replaced replacedAt(const std::string& path) {
   return {statusOf(path), attributesOf(path), os::readFile(path)};
 }
 
-TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
+// A write drops a file's capabilities, so that what was granted to one program's bytes passes to
+// no others; so does a replacement, whoever writes. Every other attribute stays.
+TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeButTheCapabilities) {
   if (!isRoot()) GTEST_SKIP() << "only root may give a file to another user";
   struct Case {
     const char* name;
@@ -124,8 +132,6 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
     Attributes attributes;
     bool byTheOwner;  // and not by root
   };
-  // Effective, and allowed to bind a port below 1024.
-  const std::string kCapability("\x01\x00\x00\x02\x00\x04\x00\x00\0\0\0\0\0\0\0\0\0\0\0\0", 20);
   const Case cases[] = {
       {"another user's entry and a user's attribute",
        0,
@@ -147,12 +153,14 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
          accessList(
              {{kOwner, 07}, {kUser, 06, kDaemon}, {kOwningGroup, 04}, {kMask, 06}, {kOthers, 0}})}},
        false},
-      {"a capability, which writing clears, and setuid",
-       0,
-       0,
+      {"a program with a capability", 0, 0, 0755, {{kCapabilities, kNetRaw}}, false},
+      // Its owner may not give the draft a capability: it is still replaced, and keeps setuid.
+      {"the owner's setuid program with a capability and a user's attribute",
+       kNobody,
+       kNoGroup,
        04755,
-       {{"security.capability", kCapability}},
-       false},
+       {{kCapabilities, kNetRaw}, {"user.note", "kept"}},
+       true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -172,7 +180,9 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
     const Replaced later = replacedAt(path);
     EXPECT_EQ(later.bytes, "later");
     EXPECT_NE(later.status.st_ino, earlier.status.st_ino) << "written in place";
-    EXPECT_EQ(later.attributes, earlier.attributes);
+    Attributes kept = earlier.attributes;
+    kept.erase(kCapabilities);
+    EXPECT_EQ(later.attributes, kept);
     EXPECT_EQ(later.status.st_mode, earlier.status.st_mode);
     EXPECT_EQ(std::pair(later.status.st_uid, later.status.st_gid),
               std::pair(test.owner, test.group));
