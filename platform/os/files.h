@@ -67,8 +67,9 @@ inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};
 // links on the way spell it too long for the system to name, the contents are written into the
 // file itself, as they come: a write that fails then leaves it partly written. Where the draft
 // cannot be made so for any other reason, such as a disk without room for another file, nothing is
-// written and the file is left as it was; so too where the file may not be written at all, which
-// is known from the start.
+// written and the file is left as it was; so too where the file may not be written at all, as the
+// writer's own rights, privileges included, judge, or may only be appended to, which is known from
+// the start.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);

@@ -120,6 +120,17 @@ int takeWhatWasReplaced(int draft, const std::string& path, const struct stat& r
   return fchmod(draft, kDraftMode) == 0 ? 0 : errno;
 }
 
+// 0 where the writer may cut and replace the file, judged by the rights with which it writes,
+// privileges included; else the system's code for why not. A file that may only be appended to
+// passes the test of rights, and yet may be neither cut nor replaced.
+int refusal(const std::string& path) {
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  struct statx status;
+  const bool appendOnly = statx(AT_FDCWD, path.c_str(), 0, 0, &status) == 0 &&
+                          (status.stx_attributes_mask & status.stx_attributes & STATX_ATTR_APPEND);
+  return appendOnly ? EPERM : 0;
+}
+
 }  // namespace
 
 char directorySeparator() { return '/'; }
@@ -168,10 +179,10 @@ FileReplacement::FileReplacement(const std::string& target)
   // A link still here is one too many to follow, or spells the file too long to name: it is written
   // through.
   if (exists ? !S_ISREG(replaced.st_mode) || replaced.st_nlink > 1 : errno != ENOENT) return;
-  // A file that may not be written is not replaced: the commit would refuse it, and the writer is
-  // told so before it does its work.
-  if (exists && access(target_.c_str(), W_OK) != 0) {
-    fail(errno);
+  // A file that may not be written, or only appended to, is not replaced: the commit would refuse
+  // it, and the writer is told so before it does its work.
+  if (const int refused = exists ? refusal(target_) : 0; refused != 0) {
+    fail(refused);
     return;
   }
   size_t nameLength = kDraftNameLength;
@@ -233,7 +244,7 @@ bool FileReplacement::commit(std::chrono::milliseconds) {
   if (failure_ != 0 || !namesTheDraft()) return false;
   struct stat replaced;
   if (stat(target_.c_str(), &replaced) == 0) {
-    if (!S_ISREG(replaced.st_mode) || access(target_.c_str(), W_OK) != 0) return false;
+    if (!S_ISREG(replaced.st_mode) || refusal(target_) != 0) return false;
     // Until now the draft has had the mode that lets the writer open it, and the file may have
     // changed meanwhile.
     if (takeAttributesAndMode(draftFile_, target_, replaced.st_mode & ALLPERMS) != 0) return false;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 
 #include "platform/os/files.h"
 #include "tests/platform/counted_draft_names.h"
+#include "tests/support/file_flag.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/nobody.h"
 #include "tests/support/scratch_folder.h"
@@ -282,6 +285,54 @@ TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeWritten) {
   EXPECT_FALSE(holdsAsNobody([&] { return os::writeFile(path, "later"); }));
   EXPECT_EQ(os::readFile(path), "earlier");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// As the system would judge the write: with the writer's effective rights, privileges included.
+// Nobody who may override rights to files may write root's file in root's folder, but not give a
+// new file to root: it writes into the file.
+TEST(FileReplacement, JudgesWithTheWritersEffectiveRights) {
+  if (!isRoot()) GTEST_SKIP() << "only root may write as another user";
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "a longer, earlier text");
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  const struct stat earlier = statusOf(path);
+  EXPECT_EQ(asNobodyWith(CAP_DAC_OVERRIDE,
+                         [&] {
+                           const int failure = os::FileReplacement(path).failure();
+                           return std::to_string(failure) +
+                                  (os::writeFile(path, "later") ? ", written" : ", not written");
+                         }),
+            "0, written");
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(statusOf(path).st_ino, earlier.st_ino);
+  EXPECT_EQ(statusOf(path).st_uid, 0u);
+  EXPECT_EQ(statusOf(path).st_mode, earlier.st_mode);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// The system refuses even root to cut or replace them: nothing is written, not even a draft.
+TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeCutOrReplaced) {
+  if (!isRoot()) GTEST_SKIP() << "only root may set a file's flags";
+  for (const int flag : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+    SCOPED_TRACE(flag == FS_APPEND_FL ? "append-only" : "immutable");
+    const ScratchFolder folder;
+    const std::string path = folder.write("file", "earlier");
+    const FileFlag flagged(path, flag);
+    if (!flagged.missing().empty()) GTEST_SKIP() << flagged.missing();
+    {
+      os::FileReplacement replacement(path);
+      EXPECT_EQ(replacement.failure(), EPERM);
+      EXPECT_EQ(replacement.path(), "");
+      errno = 0;
+      EXPECT_EQ(replacement.open(), nullptr);
+      EXPECT_EQ(errno, EPERM);
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "a draft is made";
+    }
+    EXPECT_FALSE(os::writeFile(path, "later"));
+    EXPECT_EQ(os::readFile(path), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  }
 }
 
 TEST(FileReplacement, KeepsTheOwnerGroupAndModeOfAnotherUsersFile) {
