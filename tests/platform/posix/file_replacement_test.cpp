@@ -211,10 +211,13 @@ TEST(FileReplacement, TakesFromTheFolderOnlyWhatANewFileWouldHave) {
   EXPECT_EQ(attributesOf(path), Attributes{});
   EXPECT_EQ(statusOf(path).st_mode & ALLPERMS, 0640u);
 
-  const std::string inPlace = folder.write("in place", "made");
+  // As the C library makes a file.
+  const std::string made = folder.path("made by the library");
+  ASSERT_EQ(close(creat(made.c_str(), 0666)), 0);
   ASSERT_TRUE(os::writeFile(folder.path("new"), "made"));
-  EXPECT_EQ(attributesOf(folder.path("new")), attributesOf(inPlace));
-  EXPECT_TRUE(attributesOf(inPlace).contains(kAccessList));
+  EXPECT_EQ(attributesOf(folder.path("new")), attributesOf(made));
+  EXPECT_EQ(statusOf(folder.path("new")).st_mode, statusOf(made).st_mode);
+  EXPECT_TRUE(attributesOf(made).contains(kAccessList));
 }
 
 // What the writer may not read or set it does not lose: it writes into the file. What worked
@@ -258,7 +261,10 @@ TEST(FileReplacement, WritesNothingWhereTheDraftHasNoRoomForTheAttributes) {
   if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
   const std::string path = disk.path("file");
   const Attributes attributes{{"user.note", std::string(700, 'n')}};
-  ASSERT_TRUE(give(path, attributes));
+  if (!give(path, attributes) && errno == ENOTSUP) {
+    GTEST_SKIP() << "the memory file system keeps no users' attributes before Linux 6.6";
+  }
+  ASSERT_EQ(attributesOf(path), attributes);
   os::FileReplacement replacement(path);
   EXPECT_EQ(replacement.path(), "");
   EXPECT_EQ(replacement.failure(), ENOSPC);
