@@ -86,10 +86,11 @@ std::optional<Attributes> attributesOf(int file) {
 
 // Gives the draft the replaced file's extended attributes and none that it got from its folder,
 // but for its capabilities, which a write drops, so that what was granted to one program's bytes
-// passes to no others. Then the file's mode: setting an access list sets the group bits, and for
-// an owner outside the file's group may clear setgid. Only what differs is set, so that a label
-// that every file has asks for no right where the draft has the same. 0, or the system's code for
-// why not.
+// passes to no others. Only what differs is set, so that a label that every file has asks for no
+// right where the draft has the same. Then the mode, checked last, for setting an access list sets
+// the mode's permission bits, and clears setgid where the writer is outside the file's group, as it
+// may be in a folder that gives new files its group; such a writer cannot set setgid at all, and
+// writes in place. 0, or the system's code for why not.
 int takeAttributesAndMode(int draft, const std::string& replaced, mode_t mode) {
   std::optional<Attributes> wanted = attributesOf(replaced);
   if (!wanted) return errno;
