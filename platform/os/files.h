@@ -55,9 +55,11 @@ inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};
 // file it names that is replaced, or made. The new file is the old one's owner, group and mode,
 // setuid included, and has its extended attributes, its access list among them, and none that its
 // folder gives a new file; of the attributes, those that the system lists to the writer, which for
-// one without privileges leaves out the trusted ones. On Windows it has the old one's attributes,
-// and its access list where the writer may carry it over; where not, as on many shared folders,
-// the one that the folder gives a new file.
+// one without privileges leaves out the trusted ones. Its capabilities are not kept: the system
+// drops them whenever a file's contents are written, so that privileges granted to one program's
+// bytes never pass to others. On Windows it has the old one's attributes, and its access list where
+// the writer may carry it over; where not, as on many shared folders, the one that the folder gives
+// a new file.
 //
 // Where the system refuses the draft for want of rights to the folder, or the draft cannot take
 // the file's owner, or an extended attribute that the system does not let the writer read or give,
@@ -65,8 +67,9 @@ inline constexpr std::chrono::seconds kPatienceWithHeldFile{1};
 // links on the way spell it too long for the system to name, the contents are written into the
 // file itself, as they come: a write that fails then leaves it partly written. Where the draft
 // cannot be made so for any other reason, such as a disk without room for another file, nothing is
-// written and the file is left as it was; so too where the file may not be written at all, which
-// is known from the start.
+// written and the file is left as it was; so too where the file may not be written at all, as the
+// writer's own rights, privileges included, judge, or may only be appended to, which is known from
+// the start.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& target);

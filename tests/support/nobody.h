@@ -15,6 +15,8 @@ inline constexpr gid_t kNoGroup = 65534;
 // cannot become nobody, "not forked" where there is no child, and "ended abnormally" where it does
 // not end by itself.
 std::string asNobody(const std::function<std::string()>& action);
+// The same, with one of the system's capabilities, such as CAP_DAC_OVERRIDE, in force.
+std::string asNobodyWith(int capability, const std::function<std::string()>& action);
 
 // Makes a folder of nobody's in the scratch folder. Returns its path.
 std::string nobodysFolder(const ScratchFolder& scratch);

@@ -24,6 +24,8 @@ constexpr mode_t kNewFileMode = 0666;  // as the C library makes a file, before 
 // A file's extended attributes, its access list among them, by name.
 using Attributes = std::map<std::string, std::string>;
 
+constexpr const char* kCapabilities = "security.capability";
+
 // Where the system says so, the draft cannot be made what the replaced file was, and the file is
 // written in place. ENOTSUP is EOPNOTSUPP here.
 bool cannotBeCarried(int failure) {
@@ -83,12 +85,16 @@ std::optional<Attributes> attributesOf(int file) {
 }
 
 // Gives the draft the replaced file's extended attributes and none that it got from its folder,
-// then the file's mode: setting an access list sets the group bits, and for an owner outside the
-// file's group may clear setgid. Only what differs is set, so that a label that every file has
-// asks for no right where the draft has the same. 0, or the system's code for why not.
+// but for its capabilities, which a write drops, so that what was granted to one program's bytes
+// passes to no others. Only what differs is set, so that a label that every file has asks for no
+// right where the draft has the same. Then the mode, checked last, for setting an access list sets
+// the mode's permission bits, and clears setgid where the writer is outside the file's group, as it
+// may be in a folder that gives new files its group; such a writer cannot set setgid at all, and
+// writes in place. 0, or the system's code for why not.
 int takeAttributesAndMode(int draft, const std::string& replaced, mode_t mode) {
-  const std::optional<Attributes> wanted = attributesOf(replaced);
+  std::optional<Attributes> wanted = attributesOf(replaced);
   if (!wanted) return errno;
+  wanted->erase(kCapabilities);
   const std::optional<Attributes> had = attributesOf(draft);
   if (!had) return errno;
   for (const auto& [name, value] : *had) {
@@ -105,8 +111,8 @@ int takeAttributesAndMode(int draft, const std::string& replaced, mode_t mode) {
 }
 
 // What the replaced file was, where the draft can be made so: 0, or the system's code for why not.
-// chown clears setuid and a file's capabilities, so the owner comes first. Whatever keeps the
-// draft from taking the owner, it is written in place.
+// chown clears setuid, so the owner comes first. Whatever keeps the draft from taking the owner,
+// it is written in place.
 int takeWhatWasReplaced(int draft, const std::string& path, const struct stat& replaced) {
   if (fchown(draft, replaced.st_uid, replaced.st_gid) != 0) return EPERM;
   const int failure = takeAttributesAndMode(draft, path, replaced.st_mode & ALLPERMS);
@@ -120,6 +126,17 @@ int takeWhatWasReplaced(int draft, const std::string& path, const struct stat& r
 // follow, or spells the file too long to name: it is written through.
 bool writtenThrough(bool exists, const struct stat& found) {
   return exists ? !S_ISREG(found.st_mode) || found.st_nlink > 1 : errno != ENOENT;
+}
+
+// 0 where the writer may cut and replace the file, judged by the rights with which it writes,
+// privileges included; else the system's code for why not. A file that may only be appended to
+// passes the test of rights, and yet may be neither cut nor replaced.
+int refusal(const std::string& path) {
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  struct statx status;
+  const bool appendOnly = statx(AT_FDCWD, path.c_str(), 0, 0, &status) == 0 &&
+                          (status.stx_attributes_mask & status.stx_attributes & STATX_ATTR_APPEND);
+  return appendOnly ? EPERM : 0;
 }
 
 }  // namespace
@@ -168,10 +185,10 @@ FileReplacement::FileReplacement(const std::string& target)
   struct stat replaced;
   const bool exists = lstat(target_.c_str(), &replaced) == 0;
   if (writtenThrough(exists, replaced)) return;
-  // A file that may not be written is not replaced: the commit would refuse it, and the writer is
-  // told so before it does its work.
-  if (exists && access(target_.c_str(), W_OK) != 0) {
-    fail(errno);
+  // A file that may not be written, or only appended to, is not replaced: the commit would refuse
+  // it, and the writer is told so before it does its work.
+  if (const int refused = exists ? refusal(target_) : 0; refused != 0) {
+    fail(refused);
     return;
   }
   size_t nameLength = kDraftNameLength;
@@ -240,8 +257,9 @@ bool FileReplacement::commit(std::chrono::milliseconds) {
   if (failure_ != 0 || !namesTheDraft()) return false;
   struct stat replaced;
   if (stat(target_.c_str(), &replaced) == 0) {
-    if (!S_ISREG(replaced.st_mode) || access(target_.c_str(), W_OK) != 0) return false;
-    // Writing clears setuid and a file's capabilities, and the file may have changed meanwhile.
+    if (!S_ISREG(replaced.st_mode) || refusal(target_) != 0) return false;
+    // Until now the draft has had the mode that lets the writer open it, and the file may have
+    // changed meanwhile.
     if (takeAttributesAndMode(draftFile_, target_, replaced.st_mode & ALLPERMS) != 0) return false;
   }
   committed_ = std::rename(draft_.c_str(), target_.c_str()) == 0;

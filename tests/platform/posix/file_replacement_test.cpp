@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 
 #include "platform/os/files.h"
 #include "tests/platform/counted_draft_names.h"
+#include "tests/support/file_flag.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/nobody.h"
 #include "tests/support/scratch_folder.h"
@@ -78,6 +81,12 @@ constexpr uint32_t kAclVersion = 2;
 constexpr uid_t kDaemon = 1;
 const char* const kAccessList = "system.posix_acl_access";
 const char* const kDefaultAccessList = "system.posix_acl_default";
+const char* const kCapabilities = "security.capability";
+
+// Capabilities as the system keeps them as an attribute: a version and whether they are in force
+// at once, then for each of two words what is permitted and what is inherited. These are in force,
+// and permit raw sockets.
+const std::string kNetRaw("\x01\x00\x00\x02\x00\x20\x00\x00\0\0\0\0\0\0\0\0\0\0\0\0", 20);
 
 std::string accessList(std::initializer_list<AclEntry> entries) {
   std::string bytes;
@@ -114,7 +123,9 @@ Replaced replacedAt(const std::string& path) {
   return {statusOf(path), attributesOf(path), os::readFile(path)};
 }
 
-TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
+// A write drops a file's capabilities, so that what was granted to one program's bytes passes to
+// no others; so does a replacement, whoever writes. Every other attribute stays.
+TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeButTheCapabilities) {
   if (!isRoot()) GTEST_SKIP() << "only root may give a file to another user";
   struct Case {
     const char* name;
@@ -124,8 +135,6 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
     Attributes attributes;
     bool byTheOwner;  // and not by root
   };
-  // Effective, and allowed to bind a port below 1024.
-  const std::string kCapability("\x01\x00\x00\x02\x00\x04\x00\x00\0\0\0\0\0\0\0\0\0\0\0\0", 20);
   const Case cases[] = {
       {"another user's entry and a user's attribute",
        0,
@@ -147,12 +156,14 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
          accessList(
              {{kOwner, 07}, {kUser, 06, kDaemon}, {kOwningGroup, 04}, {kMask, 06}, {kOthers, 0}})}},
        false},
-      {"a capability, which writing clears, and setuid",
-       0,
-       0,
+      {"a program with a capability", 0, 0, 0755, {{kCapabilities, kNetRaw}}, false},
+      // Its owner may not give the draft a capability: it is still replaced, and keeps setuid.
+      {"the owner's setuid program with a capability and a user's attribute",
+       kNobody,
+       kNoGroup,
        04755,
-       {{"security.capability", kCapability}},
-       false},
+       {{kCapabilities, kNetRaw}, {"user.note", "kept"}},
+       true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -172,7 +183,9 @@ TEST(FileReplacement, KeepsTheAccessListAndEveryAttributeOfTheFile) {
     const Replaced later = replacedAt(path);
     EXPECT_EQ(later.bytes, "later");
     EXPECT_NE(later.status.st_ino, earlier.status.st_ino) << "written in place";
-    EXPECT_EQ(later.attributes, earlier.attributes);
+    Attributes kept = earlier.attributes;
+    kept.erase(kCapabilities);
+    EXPECT_EQ(later.attributes, kept);
     EXPECT_EQ(later.status.st_mode, earlier.status.st_mode);
     EXPECT_EQ(std::pair(later.status.st_uid, later.status.st_gid),
               std::pair(test.owner, test.group));
@@ -198,10 +211,13 @@ TEST(FileReplacement, TakesFromTheFolderOnlyWhatANewFileWouldHave) {
   EXPECT_EQ(attributesOf(path), Attributes{});
   EXPECT_EQ(statusOf(path).st_mode & ALLPERMS, 0640u);
 
-  const std::string inPlace = folder.write("in place", "made");
+  // As the C library makes a file.
+  const std::string made = folder.path("made by the library");
+  ASSERT_EQ(close(creat(made.c_str(), 0666)), 0);
   ASSERT_TRUE(os::writeFile(folder.path("new"), "made"));
-  EXPECT_EQ(attributesOf(folder.path("new")), attributesOf(inPlace));
-  EXPECT_TRUE(attributesOf(inPlace).contains(kAccessList));
+  EXPECT_EQ(attributesOf(folder.path("new")), attributesOf(made));
+  EXPECT_EQ(statusOf(folder.path("new")).st_mode, statusOf(made).st_mode);
+  EXPECT_TRUE(attributesOf(made).contains(kAccessList));
 }
 
 // What the writer may not read or set it does not lose: it writes into the file. What worked
@@ -245,7 +261,10 @@ TEST(FileReplacement, WritesNothingWhereTheDraftHasNoRoomForTheAttributes) {
   if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
   const std::string path = disk.path("file");
   const Attributes attributes{{"user.note", std::string(700, 'n')}};
-  ASSERT_TRUE(give(path, attributes));
+  if (!give(path, attributes) && errno == ENOTSUP) {
+    GTEST_SKIP() << "the memory file system keeps no users' attributes before Linux 6.6";
+  }
+  ASSERT_EQ(attributesOf(path), attributes);
   os::FileReplacement replacement(path);
   EXPECT_EQ(replacement.path(), "");
   EXPECT_EQ(replacement.failure(), ENOSPC);
@@ -272,6 +291,54 @@ TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeWritten) {
   EXPECT_FALSE(holdsAsNobody([&] { return os::writeFile(path, "later"); }));
   EXPECT_EQ(os::readFile(path), "earlier");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// As the system would judge the write: with the writer's effective rights, privileges included.
+// Nobody who may override rights to files may write root's file in root's folder, but not give a
+// new file to root: it writes into the file.
+TEST(FileReplacement, JudgesWithTheWritersEffectiveRights) {
+  if (!isRoot()) GTEST_SKIP() << "only root may write as another user";
+  const ScratchFolder folder;
+  const std::string path = folder.write("file", "a longer, earlier text");
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  const struct stat earlier = statusOf(path);
+  EXPECT_EQ(asNobodyWith(CAP_DAC_OVERRIDE,
+                         [&] {
+                           const int failure = os::FileReplacement(path).failure();
+                           return std::to_string(failure) +
+                                  (os::writeFile(path, "later") ? ", written" : ", not written");
+                         }),
+            "0, written");
+  EXPECT_EQ(os::readFile(path), "later");
+  EXPECT_EQ(statusOf(path).st_ino, earlier.st_ino);
+  EXPECT_EQ(statusOf(path).st_uid, 0u);
+  EXPECT_EQ(statusOf(path).st_mode, earlier.st_mode);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+// The system refuses even root to cut or replace them: nothing is written, not even a draft.
+TEST(FileReplacement, RefusesAtOnceAFileThatMayNotBeCutOrReplaced) {
+  if (!isRoot()) GTEST_SKIP() << "only root may set a file's flags";
+  for (const int flag : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+    SCOPED_TRACE(flag == FS_APPEND_FL ? "append-only" : "immutable");
+    const ScratchFolder folder;
+    const std::string path = folder.write("file", "earlier");
+    const FileFlag flagged(path, flag);
+    if (!flagged.missing().empty()) GTEST_SKIP() << flagged.missing();
+    {
+      os::FileReplacement replacement(path);
+      EXPECT_EQ(replacement.failure(), EPERM);
+      EXPECT_EQ(replacement.path(), "");
+      errno = 0;
+      EXPECT_EQ(replacement.open(), nullptr);
+      EXPECT_EQ(errno, EPERM);
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "a draft is made";
+    }
+    EXPECT_FALSE(os::writeFile(path, "later"));
+    EXPECT_EQ(os::readFile(path), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  }
 }
 
 TEST(FileReplacement, KeepsTheOwnerGroupAndModeOfAnotherUsersFile) {

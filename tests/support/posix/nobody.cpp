@@ -1,6 +1,9 @@
 #include "tests/support/nobody.h"
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +11,25 @@
 #include <filesystem>
 #include <stdexcept>
 
-std::string asNobody(const std::function<std::string()>& action) {
+namespace {
+
+constexpr int kNoCapability = -1;
+
+// Whether this process is now nobody, with that capability in force alone, if any. The C library
+// has no call that sets a capability, so the system is asked directly.
+bool becomeNobody(int capability) {
+  if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0) return false;
+  if (capability == kNoCapability) return setuid(kNobody) == 0;
+  // Without it, the capabilities go with root's user.
+  if (prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0 || setuid(kNobody) != 0) return false;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+  sets[CAP_TO_INDEX(capability)].effective = CAP_TO_MASK(capability);
+  sets[CAP_TO_INDEX(capability)].permitted = CAP_TO_MASK(capability);
+  return syscall(SYS_capset, &header, sets.data()) == 0;
+}
+
+std::string runAsNobody(int capability, const std::function<std::string()>& action) {
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) return "no pipe";
   const pid_t child = fork();
@@ -19,8 +40,7 @@ std::string asNobody(const std::function<std::string()>& action) {
   }
   if (child == 0) {
     close(ends[0]);
-    const bool nobody = setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0;
-    const std::string answer = nobody ? action() : "not run as nobody";
+    const std::string answer = becomeNobody(capability) ? action() : "not run as nobody";
     for (size_t written = 0; written < answer.size();) {
       const ssize_t count = write(ends[1], answer.data() + written, answer.size() - written);
       if (count <= 0) break;
@@ -38,6 +58,16 @@ std::string asNobody(const std::function<std::string()>& action) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? answer : "ended abnormally";
+}
+
+}  // namespace
+
+std::string asNobody(const std::function<std::string()>& action) {
+  return runAsNobody(kNoCapability, action);
+}
+
+std::string asNobodyWith(int capability, const std::function<std::string()>& action) {
+  return runAsNobody(capability, action);
 }
 
 std::string nobodysFolder(const ScratchFolder& scratch) {

@@ -1,6 +1,8 @@
 // Copies whose writes fail part of the way, as on a full disk.
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
+#include "tests/support/file_flag.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/nobody.h"
 
@@ -138,22 +141,53 @@ TEST(CopyFile, KeepsWhatTheTargetWas) {
   EXPECT_EQ(status.st_mode & ALLPERMS, kSetUid);
 }
 
-// Such a target is refused before anything is copied, and the answer is what it was.
-TEST(CopyFile, OntoAFileThatMayNotBeWrittenAnswersMinus3) {
-  if (geteuid() != 0) GTEST_SKIP() << "only root may write as another user";
-  ToolkitSession session;
-  const std::string folder = nobodysFolder(session.scratch());
-  const std::string source = session.scratch().write("source", "copied");
-  const std::string target = folder + "/target";
-  ASSERT_GE(std::fputs("earlier", os::openFile(target, "wb").get()), 0);
-  ASSERT_EQ(chown(target.c_str(), kNobody, kNoGroup), 0);
-  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
-  EXPECT_EQ(asNobody([&] {
-              return session.eval("(wx-copy-file \"" + source + "\" \"" + target + "\")");
-            }),
-            "-3");
-  EXPECT_EQ(os::readFile(target), "earlier");
-  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"target"});
+// A target that the writer may not write, by the rights with which it writes, or that may not be
+// cut or replaced, is refused before anything is copied. One that it may write is copied.
+TEST(CopyFile, AnswersByTheRightsOfTheWriter) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may write as another user and set a file's flags";
+  using Writer = std::function<std::string(const std::function<std::string()>&)>;
+  struct Case {
+    const char* name;
+    uid_t owner;  // of the target and its folder
+    mode_t mode;
+    int flag;
+    Writer writer;
+    const char* status;
+  };
+  const Writer root = [](const std::function<std::string()>& copy) { return copy(); };
+  const Case cases[] = {
+      {"nobody's, which nobody may not write", kNobody, 0444, 0, asNobody, "-3"},
+      {"root's, by nobody who may override rights to files", 0, 0644, 0,
+       [](const std::function<std::string()>& copy) {
+         return asNobodyWith(CAP_DAC_OVERRIDE, copy);
+       },
+       "0"},
+      // Last, for a file system that keeps no such flags ends the test.
+      {"immutable, by root", 0, 0644, FS_IMMUTABLE_FL, root, "-3"},
+      {"append-only, by root", 0, 0644, FS_APPEND_FL, root, "-3"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ToolkitSession session;
+    const std::string source = session.scratch().write("source", "copied");
+    const std::string folder = session.scratch().path("folder");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chown(folder.c_str(), test.owner, test.owner), 0);
+    const std::string target = session.scratch().write("folder/target", "earlier");
+    ASSERT_EQ(chown(target.c_str(), test.owner, test.owner), 0);
+    ASSERT_EQ(chmod(target.c_str(), test.mode), 0);
+    std::optional<FileFlag> flagged;
+    if (test.flag != 0 && !flagged.emplace(target, test.flag).missing().empty()) {
+      GTEST_SKIP() << flagged->missing();
+    }
+    EXPECT_EQ(test.writer([&] {
+      return session.eval("(wx-copy-file \"" + source + "\" \"" + target + "\")");
+    }),
+              test.status);
+    flagged.reset();
+    EXPECT_EQ(os::readFile(target), test.status == std::string("0") ? "copied" : "earlier");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"target"});
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Images converted onto a disk that has no room for them, or onto a file that may not be written.
 
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/image.h>
@@ -10,6 +11,7 @@
 
 #include "platform/os/files.h"
 #include "tests/guiprims/support/toolkit_session.h"
+#include "tests/support/file_flag.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/nobody.h"
 
@@ -52,6 +54,32 @@ TEST(ConvertImage, OntoAnImageThatMayNotBeWrittenSaysWhy) {
             "0\ntoolkit error: can't open file '" + target + "' (error 13: Permission denied)\n");
   EXPECT_TRUE(os::readFile(target) == earlier) << "the target holds other bytes";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+}
+
+// Not even root may cut or replace either: the image is not made, and the toolkit says why.
+TEST(ConvertImage, OntoAnImageThatMayNotBeCutOrReplacedSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may set a file's flags";
+  for (const int flag : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+    SCOPED_TRACE(flag == FS_APPEND_FL ? "append-only" : "immutable");
+    ToolkitSession session;
+    const std::string folder = session.scratch().path("images");
+    std::filesystem::create_directory(folder);
+    const std::string source = folder + "/source.png";
+    ASSERT_TRUE(wxImage(30, 20).SaveFile(source));
+    const std::string target = folder + "/out.bmp";
+    ASSERT_TRUE(wxImage(25, 20).SaveFile(target));
+    const std::string earlier = os::readFile(target).value();
+    const FileFlag flagged(target, flag);
+    if (!flagged.missing().empty()) GTEST_SKIP() << flagged.missing();
+
+    const auto outcome =
+        session.run("(wx-convert-img-format \"" + source + "\" \"" + target + "\")");
+    EXPECT_EQ(
+        outcome.values + "\n" + outcome.output,
+        "0\ntoolkit error: can't open file '" + target + "' (error 1: Operation not permitted)\n");
+    EXPECT_TRUE(os::readFile(target) == earlier) << "the target holds other bytes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+  }
 }
 
 }  // namespace
