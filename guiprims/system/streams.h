@@ -42,8 +42,11 @@ class Deadline {
   // Whether it has room for more bytes, or has been closed, before the deadline.
   bool waitForWrite(wxSocketBase& socket) const;
 
+  bool passed() const;
+
  private:
   bool waitFor(wxSocketBase& socket, os::SocketReady ready) const;
+  long millisecondsLeft() const;
 
   uint32_t started_;
   long milliseconds_;
@@ -68,8 +71,8 @@ enum class Sent {
 };
 
 // All the bytes, on a socket that may block in the system, where a server that reads nothing would
-// hold it for ever: each wait for room has the socket's time-out, and then only as much is sent as
-// fits.
+// hold it for ever: the server has the socket's time-out to take each byte after the last that it
+// took, and only as much is sent at a time as fits.
 Sent sendAll(wxSocketBase& socket, std::string_view bytes);
 
 }  // namespace gui
