@@ -111,9 +111,10 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
   std::array<char, 16384> block;
   for (uint64_t left = due, taken = 0; left > 0;) {
     if (!Deadline(socket).waitForRead(socket)) return false;
-    const bool heldAlone =
+    // Whether all that can be read may be what the socket holds already.
+    const bool allMayBeHeld =
         taken < kMostHeld || !os::waitForSocket(systemHandle(socket), os::SocketReady::kToRead, 0);
-    const uint64_t room = heldAlone ? 1 : block.size();
+    const uint64_t room = allMayBeHeld ? 1 : block.size();
     const auto wanted = static_cast<wxUint32>(std::min(room, left));
     const wxUint32 count = socket.Read(block.data(), wanted).LastReadCount();
     if (count == 0) return due == kUntilClosed && socket.IsClosed();
@@ -130,13 +131,13 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
 Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
   Deadline deadline(socket);
   while (!bytes.empty()) {
-    if (!deadline.waitForWrite(socket)) return Sent::kUnread;
+    if (!deadline.waitForWrite(socket)) return Sent::kTimedOut;
     const std::optional<size_t> sent = os::sendWithoutWaiting(systemHandle(socket), bytes);
     if (!sent) return Sent::kRefused;
     if (*sent > 0) {
       deadline = Deadline(socket);
     } else if (deadline.passed()) {
-      return Sent::kUnread;
+      return Sent::kTimedOut;
     }
     bytes.remove_prefix(*sent);
   }
