@@ -129,7 +129,7 @@ bool FtpConnection::upload(std::string_view name, wxInputStream& source) {
              return sent == Sent::kAll;
            });
            // A server that refuses the rest, as one whose disk is full does, says why at once.
-           if (sent == Sent::kUnread) return Carried::kLost;
+           if (sent == Sent::kTimedOut) return Carried::kLost;
            if (sent == Sent::kRefused) return Carried::kFailed;
            return source.GetLastError() == wxSTREAM_READ_ERROR ? Carried::kFailed : Carried::kAll;
          });

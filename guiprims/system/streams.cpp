@@ -49,6 +49,12 @@ bool Deadline::waitForWrite(wxSocketBase& socket) const {
   return waitFor(socket, os::SocketReady::kToWrite);
 }
 
+bool Deadline::passed() const { return millisecondsLeft() <= 0; }
+
+long Deadline::millisecondsLeft() const {
+  return milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
+}
+
 namespace {
 
 // Milliseconds for which the event loop waits at a time, at most, before the socket is asked again.
@@ -77,7 +83,7 @@ bool Deadline::waitFor(wxSocketBase& socket, os::SocketReady ready) const {
                                     : nullptr;
   for (;;) {
     if (isReady(socket, ready)) return true;
-    const long left = milliseconds_ - static_cast<long>(os::steadyMilliseconds() - started_);
+    const long left = millisecondsLeft();
     if (left <= 0) return false;
     if (!loop) {
       return os::waitForSocket(systemHandle(socket), ready, static_cast<uint32_t>(left));
@@ -105,9 +111,10 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
   std::array<char, 16384> block;
   for (uint64_t left = due, taken = 0; left > 0;) {
     if (!Deadline(socket).waitForRead(socket)) return false;
-    const bool heldAlone =
+    // Whether all that can be read may be what the socket holds already.
+    const bool allMayBeHeld =
         taken < kMostHeld || !os::waitForSocket(systemHandle(socket), os::SocketReady::kToRead, 0);
-    const uint64_t room = heldAlone ? 1 : block.size();
+    const uint64_t room = allMayBeHeld ? 1 : block.size();
     const auto wanted = static_cast<wxUint32>(std::min(room, left));
     const wxUint32 count = socket.Read(block.data(), wanted).LastReadCount();
     if (count == 0) return due == kUntilClosed && socket.IsClosed();
@@ -118,11 +125,20 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due) {
   return true;
 }
 
+// The time-out is counted from the last byte that the socket took: a wait that finds room that the
+// send then does not take gives no more time, and once the time is up, neither does a wait that is
+// ready at once.
 Sent sendAll(wxSocketBase& socket, std::string_view bytes) {
+  Deadline deadline(socket);
   while (!bytes.empty()) {
-    if (!Deadline(socket).waitForWrite(socket)) return Sent::kUnread;
+    if (!deadline.waitForWrite(socket)) return Sent::kTimedOut;
     const std::optional<size_t> sent = os::sendWithoutWaiting(systemHandle(socket), bytes);
     if (!sent) return Sent::kRefused;
+    if (*sent > 0) {
+      deadline = Deadline(socket);
+    } else if (deadline.passed()) {
+      return Sent::kTimedOut;
+    }
     bytes.remove_prefix(*sent);
   }
   return Sent::kAll;

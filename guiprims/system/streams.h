@@ -27,23 +27,28 @@ bool drain(wxInputStream& stream, const Sink& take);
 // The system's own handle of the socket, for what is asked of the system directly.
 os::SocketHandle systemHandle(const wxSocketBase& socket);
 
-// The moment by which a whole exchange must be over, however often the server speaks before it: the
-// socket's time-out from now, by a clock that a change to the time of day does not move. (Not the
-// standard library's, which would bring the thread library's clocks, and what they import, into the
-// 32-bit plug-in for Windows.) The toolkit's own waits reckon on the time of day, even one of
-// nothing, so the waiting is done in the system; where the socket lets events run, they run
-// meanwhile, as in the toolkit's.
+// The socket's time-out from now, by a clock that a change to the time of day does not move. (Not
+// the standard library's, which would bring the thread library's clocks, and what they import, into
+// the 32-bit plug-in for Windows.) One deadline bounds the whole head of a web reply, or the whole
+// of an FTP reply, however often the server speaks before it; a body and a send are bounded in each
+// silence, by a deadline made afresh after each byte that comes or that the server takes. The
+// toolkit's own waits reckon on the time of day, even one of nothing, so the waiting is done in the
+// system; where the socket lets events run, they run meanwhile, as in the toolkit's.
 class Deadline {
  public:
   explicit Deadline(const wxSocketBase& socket);
 
-  // Whether the socket can be read, or has been closed, before the deadline.
+  // Whether the socket can be read, or has been closed, before the deadline; or now, when it has
+  // passed.
   bool waitForRead(wxSocketBase& socket) const;
-  // Whether it has room for more bytes, or has been closed, before the deadline.
+  // Whether it has room for more bytes, or has been closed, in the same way.
   bool waitForWrite(wxSocketBase& socket) const;
+
+  bool passed() const;
 
  private:
   bool waitFor(wxSocketBase& socket, os::SocketReady ready) const;
+  long millisecondsLeft() const;
 
   uint32_t started_;
   long milliseconds_;
@@ -63,13 +68,13 @@ bool drain(wxSocketBase& socket, const Sink& take, uint64_t due = kUntilClosed);
 
 enum class Sent {
   kAll,
-  kUnread,   // the server took nothing for the socket's time-out
-  kRefused,  // it closed the connection, or it broke
+  kTimedOut,  // the server took nothing more for the socket's time-out
+  kRefused,   // it closed the connection, or it broke
 };
 
 // All the bytes, on a socket that may block in the system, where a server that reads nothing would
-// hold it for ever: each wait for room has the socket's time-out, and then only as much is sent as
-// fits.
+// hold it for ever: the server has the socket's time-out to take each byte after the last that it
+// took, and only as much is sent at a time as fits.
 Sent sendAll(wxSocketBase& socket, std::string_view bytes);
 
 }  // namespace gui

@@ -86,7 +86,7 @@ bool WebRequest::get(const wxURL& location) {
   SetFlags((withEvents ? wxSOCKET_NONE : wxSOCKET_BLOCK) | wxSOCKET_WAITALL);
   Notify(false);
   // A server that reads none of it is left at the time-out; one that breaks off may have said why.
-  const bool answered = sendAll(*this, request(path)) != Sent::kUnread && readHead();
+  const bool answered = sendAll(*this, request(path)) != Sent::kTimedOut && readHead();
   RestoreState();
   return answered;
 }
