@@ -207,17 +207,18 @@ bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) {
   // carries: Wine's carries none of them. Where they cannot be given, it is replaced all the same.
   // They are those that a write in place keeps and that may be given: hidden, system and the like.
   // Read-only is not among them, for a draft that had it could not be removed where the commit
-  // fails, and such a target is refused as its replacement begins.
+  // fails, and such a target is refused as its replacement begins; nor is offline, which says that
+  // the contents are elsewhere, and which a write clears.
   constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
-                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE |
-                          FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY;
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_SYSTEM |
+                          FILE_ATTRIBUTE_TEMPORARY;
   const DWORD target = GetFileAttributesA(target_.c_str());
   const DWORD draft = GetFileAttributesA(draft_.c_str());
   const DWORD lacking = target & kKept & ~draft;
-  if (target != INVALID_FILE_ATTRIBUTES && draft != INVALID_FILE_ATTRIBUTES && lacking != 0) {
-    // "Normal" stands only for no other attribute.
-    SetFileAttributesA(draft_.c_str(), (draft & ~FILE_ATTRIBUTE_NORMAL) | lacking);
-  }
+  // "Normal" stands only for no other attribute.
+  const bool given = target != INVALID_FILE_ATTRIBUTES && draft != INVALID_FILE_ATTRIBUTES &&
+                     lacking != 0 &&
+                     SetFileAttributesA(draft_.c_str(), (draft & ~FILE_ATTRIBUTE_NORMAL) | lacking);
   bool gone = false;
   bool replaced = patiently(patience, [&] {
     // Whoever may change a file but not its access rights, as on many shared folders, still
@@ -242,6 +243,12 @@ bool FileReplacement::replaceTarget(std::chrono::milliseconds patience) {
     replaced = moveFile(draft_, target_, longer);
   }
   draftIsAllThatIsLeft_ = !replaced && !pathExists(target_);
+  // The user is told to look for it there, so it is not hidden as the target may have been.
+  if (draftIsAllThatIsLeft_ && given) {
+    const DWORD error = GetLastError();
+    SetFileAttributesA(draft_.c_str(), draft);
+    SetLastError(error);
+  }
   return replaced;
 }
 

@@ -164,11 +164,12 @@ TEST_F(EaselExport, SaysWhetherAFileThatItMayNotReadWasWritten) {
       {"over an earlier file", Earlier::kPlain, false, "", 0, Left::kExport, ""},
       {"cut, over an earlier file", Earlier::kPlain, false, kCutShort, 1, Left::kEarlier, "Oops!"},
       {"a new file under umask 0444", Earlier::kNone, false, unreadable, 0, Left::kExport, ""},
-      {"over an earlier file with an attribute", Earlier::kWithAttribute, false, "", 1,
-       Left::kExport, inPlace},
       {"a new file through 46 links", Earlier::kNone, true, unreadable, 1, Left::kExport, inPlace},
       {"cut, a new file through 46 links", Earlier::kNone, true, unreadable + kCutShort, 1,
-       Left::kCut, inPlace}};
+       Left::kCut, inPlace},
+      // Last, for a file system that keeps no users' attributes ends the test.
+      {"over an earlier file with an attribute", Earlier::kWithAttribute, false, "", 1,
+       Left::kExport, inPlace}};
   for (const auto& [what, earlier, throughLinks, before, status, left, said] : cases) {
     for (const char* name : {"doc.psd.fla", "target"}) std::filesystem::remove(home.path(name));
     if (throughLinks) linkThroughTooMany();
@@ -180,8 +181,7 @@ TEST_F(EaselExport, SaysWhetherAFileThatItMayNotReadWasWritten) {
     }
     if (earlier == Earlier::kWithAttribute &&
         setxattr(output.c_str(), "user.note", "kept", 4, 0) != 0) {
-      std::cout << "not tried, " << what << ": " << std::strerror(errno) << '\n';
-      continue;
+      GTEST_SKIP() << what << ": " << std::strerror(errno);
     }
     EXPECT_EQ(run("doc.psd", before + asNobody), status) << what;
     using Told = testing::Matcher<std::string>;
