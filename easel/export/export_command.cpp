@@ -57,7 +57,7 @@ bool runExport(const ExportRequest& request) {
     // draft that took the earlier one's place, or that is new. One written in place may be cut.
     case os::StreamCheck::kUnread:
       if (!inPlace && (!earlier || current->identity != earlier->identity)) return true;
-      std::cerr << "easel: " << output
+      std::cerr << "easel: " << named
                 << " was written in place, and may not be read back to tell whether it is whole\n";
       break;
     // Written into, neither new nor replaced, and what its reader was given cannot be read again.
